@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace quiz {
+
+// The rotation step: reads the set number from the counter file ("data2.dat"), writes the next
+// one back (atomically: the file always holds the old or the new bytes) and returns StartRow,
+// the set number times 9. Throws DataError naming the file; on a throw the file keeps its bytes.
+std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile);
+
+} // namespace quiz

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quiz::jet {
+
+enum class ColumnType : std::uint8_t {
+    Boolean = 0x01,
+    Byte = 0x02,
+    Integer = 0x03,
+    Long = 0x04,
+    Currency = 0x05,
+    Single = 0x06,
+    Double = 0x07,
+    DateTime = 0x08,
+    Binary = 0x09,
+    Text = 0x0A,
+    Ole = 0x0B,
+    Memo = 0x0C,
+    Guid = 0x0F,
+    Numeric = 0x10,
+};
+
+struct Column {
+    std::string name;
+    ColumnType type;
+    int number;   // Jet's column number: the order a table's columns are listed in
+};
+
+// One cell as read. Text and Memo hold UTF-8 in `text`; typed values hold their text form there
+// (numbers as a reader prints them, dates as "YYYY-MM-DD HH:MM:SS") and the number in `number`.
+struct Value {
+    enum class Kind : std::uint8_t { Null, Text, Number, Other };
+
+    Kind kind = Kind::Null;
+    std::string text;
+    double number = 0;
+
+    static Value null() { return {}; }
+    static Value ofText(std::string s) { return {Kind::Text, std::move(s), 0}; }
+
+    bool isNull() const { return kind == Kind::Null; }
+    bool isText() const { return kind == Kind::Text; }
+    bool operator==(const Value&) const = default;
+};
+
+} // namespace quiz::jet

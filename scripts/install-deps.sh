@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs whatever is missing for building and playing ("play") or also for the tests ("test").
+# Debian packages through apt-get (one update, sudo when not root); npm packages from the lock file.
+set -euo pipefail
+mode=${1:-play}
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libsndfile1-dev
+          fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+if [ "$mode" = test ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
+             xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$mode" = test ] && [ ! -d "$root/tests/readers/node_modules/mdb-reader" ]; then
+  (cd "$root/tests/readers" && npm ci --no-audit --no-fund)
+fi
