@@ -1,0 +1,248 @@
+#include "Form2.h"
+
+#include "FatalErrorReporter.h"
+#include "FormControls.h"
+#include "FormLayout.h"
+#include "GameTexts.h"
+#include "MessagePresenter.h"
+
+#include "DataError.h"
+#include "QuestionSetCounter.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace quiz {
+
+namespace {
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+template <typename Handler> void Form2::guarded(Handler handler)
+{
+    if (m_phase == Phase::Over)
+        return;
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+    } catch (...) {
+        fail(QStringLiteral("An unknown error occurred."));
+    }
+}
+
+Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore> store,
+             std::unique_ptr<SoundPlayer> player, MessagePresenter& messages, FatalErrorReporter& fatal)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_programFolder(std::move(programFolder)),
+      m_messages(messages),
+      m_fatal(fatal),
+      Data1(std::move(store)),
+      SimpleMM1(std::move(player)),
+      Timer1(this, std::chrono::milliseconds(controlSpec("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
+{
+    setWindowTitle(toQString(kWindowCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quiztycoon.png")));
+    setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
+    setFont(toQFont(kWindowFont));
+    Timer1.setEnabled(controlSpec("Timer1").enabled);
+
+    m_tabOrder = buildControls(*this);
+    const auto control = [this]<typename T>(T*& member, const char* name) {
+        member = findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(member);
+    };
+    control(cmdStart, "cmdStart");
+    control(cmdA, "cmdA");
+    control(cmdB, "cmdB");
+    control(cmdC, "cmdC");
+    control(cmdD, "cmdD");
+    control(Command1, "Command1");
+    control(txtMoney, "txtMoney");
+    control(lblOne, "lblOne");
+    control(lblTwo, "lblTwo");
+    control(lblThree, "lblThree");
+    control(lblFour, "lblFour");
+    control(lblQuestion, "lblQuestion");
+    control(lblA, "lblA");
+    control(lblB, "lblB");
+    control(lblC, "lblC");
+    control(lblD, "lblD");
+    control(Label5, "Label5");
+    control(shpOne, "shpOne");
+
+    const auto onClick = [this](QPushButton* button, void (Form2::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    };
+    onClick(cmdStart, &Form2::cmdStart_Click);
+    onClick(cmdA, &Form2::cmdA_Click);
+    onClick(cmdB, &Form2::cmdB_Click);
+    onClick(cmdC, &Form2::cmdC_Click);
+    onClick(cmdD, &Form2::cmdD_Click);
+    onClick(Command1, &Form2::Command1_Click);
+
+    Data1->setRowChanged([this] { showCurrentRow(); });
+}
+
+Form2::~Form2() = default;
+
+bool Form2::open()
+{
+    guarded(&Form2::Form_Load);
+    guarded(&Form2::openStore);
+    if (m_phase == Phase::Over)
+        return false;
+    centreOnScreen();
+    show();
+    const auto first = std::ranges::find_if(m_tabOrder, [](QWidget* w) { return w->isEnabled() && !w->isHidden(); });
+    if (first != m_tabOrder.end())
+        (*first)->setFocus();
+    return true;
+}
+
+void Form2::Form_Load()
+{
+    StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
+    Data1->setDatabaseName(m_programFolder / "data.dat");
+    Data1->setRecordSource("Questions");
+    QuestionNumber = 1;
+    SimpleMM1->setFile(m_programFolder / "zedovuzu.au");
+}
+
+void Form2::openStore()
+{
+    // The one failure the game lives with: the title screen shows, and Start then fails.
+    try {
+        Data1->open();
+    } catch (const DataError& error) {
+        m_messages.show(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void Form2::cmdStart_Click()
+{
+    Data1->Move(StartRow);
+    lblOne->hide();
+    lblTwo->hide();
+    lblThree->hide();
+    lblFour->hide();
+    lblQuestion->show();
+    shpOne->hide();
+    cmdStart->hide();
+    cmdA->setEnabled(true);
+    cmdB->setEnabled(true);
+    cmdC->setEnabled(true);
+    cmdD->setEnabled(true);
+    Command1->setEnabled(true);
+    SimpleMM1->play();
+    Timer1.setEnabled(true);
+}
+
+void Form2::cmdA_Click() { judge("A", kCorrectMessage); }
+void Form2::cmdB_Click() { judge("B", kCorrectMessageB); }
+void Form2::cmdC_Click() { judge("C", kCorrectMessage); }
+void Form2::cmdD_Click() { judge("D", kCorrectMessage); }
+
+void Form2::judge(std::string_view letter, std::string_view rightMessage)
+{
+    const jet::Value stored = Data1->storedLetter();
+    if (!stored.isText() || stored.text != letter) {
+        endWith(toQString(kWrongMessageStart) + QString::fromStdString(Data1->storedLetter().text)
+                + toQString(kWrongMessageEnd));
+        return;
+    }
+    Label5->setText(toQString(kFullTime));
+    Timer1.setEnabled(false);
+    txtMoney->setText(toQString(kMoneyLadder.at(std::size_t(QuestionNumber - 1))));
+    if (QuestionNumber == kLastQuestion) {
+        endWith(toQString(kWinMessage));
+        return;
+    }
+    m_messages.show(this, toQString(rightMessage));
+    ++QuestionNumber;
+    Data1->MoveNext();
+    Timer1.setEnabled(true);
+    SimpleMM1->play();
+}
+
+void Form2::Command1_Click() { endWith(toQString(kWalkAwayMessageStart) + txtMoney->text()); }
+
+void Form2::Timer1_Timer()
+{
+    if (m_phase == Phase::Over)
+        return;
+    const double secondsLeft = Label5->text().toDouble();
+    if (secondsLeft > 0) {
+        Label5->setText(QString::number(secondsLeft - 1));
+        return;
+    }
+    // Behind an ending's message the count may reach 0, but the game ends only once.
+    if (m_phase == Phase::Ending)
+        return;
+    endWith(toQString(kTimeOutMessage));
+}
+
+void Form2::Form_Unload()
+{
+    m_phase = Phase::Over;
+    SimpleMM1->stop();
+}
+
+void Form2::endWith(const QString& message)
+{
+    m_phase = Phase::Ending;
+    m_messages.show(this, message);
+    close();
+}
+
+void Form2::showCurrentRow()
+{
+    const BoundTexts row = Data1->boundTexts();
+    lblQuestion->setText(QString::fromStdString(row.question));
+    lblA->setText(QString::fromStdString(row.a));
+    lblB->setText(QString::fromStdString(row.b));
+    lblC->setText(QString::fromStdString(row.c));
+    lblD->setText(QString::fromStdString(row.d));
+}
+
+void Form2::fail(const QString& what)
+{
+    m_phase = Phase::Over;
+    Timer1.setEnabled(false);
+    SimpleMM1->stop();
+    m_fatal.report(what);
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    // Painted here rather than set as the palette's window colour, which would tint the buttons.
+    QPainter(this).fillRect(event->rect(), toQColor(colours::blue, palette()));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    guarded(&Form2::Form_Unload);
+    event->accept();
+}
+
+void Form2::centreOnScreen()
+{
+    const QRect screenArea = screen()->availableGeometry();
+    QPoint topLeft = screenArea.center() - QPoint(width() / 2, height() / 2);
+    // A screen smaller than the window keeps the title bar reachable.
+    topLeft.setX(std::max(topLeft.x(), screenArea.left()));
+    topLeft.setY(std::max(topLeft.y(), screenArea.top()));
+    move(topLeft);
+}
+
+} // namespace quiz
