@@ -121,7 +121,7 @@ Status build(const Call& call, std::ostream& out)
     } catch (const DataError& e) {
         throw DataError(dbPath + ": not written: " + e.what());
     }
-    out << dbPath << ": " << table.rows.size() << " questions written ("
+    out << dbPath << ": " << table.rows.size() << (table.rows.size() == 1 ? " question" : " questions") << " written ("
         << (format == jet::Format::Jet3 ? "Jet 3" : "Jet 4") << ")\n";
     return Status::Ok;
 }
