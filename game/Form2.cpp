@@ -104,7 +104,8 @@ bool Form2::open()
         return false;
     centreOnScreen();
     show();
-    const auto first = std::ranges::find_if(m_tabOrder, [](QWidget* w) { return w->isEnabled() && !w->isHidden(); });
+    const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(),
+                                    [](QWidget* w) { return w->isEnabled() && !w->isHidden(); });
     if (first != m_tabOrder.end())
         (*first)->setFocus();
     return true;

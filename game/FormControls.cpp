@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace quiz {
@@ -113,7 +112,8 @@ std::vector<QWidget*> buildControls(QWidget& form)
 {
     std::vector<std::pair<int, QWidget*>> focusable;
     // A child made later is drawn over the ones made before it.
-    for (const ControlSpec& spec : kFormLayout | std::views::reverse) {
+    for (auto row = kFormLayout.rbegin(); row != kFormLayout.rend(); ++row) {
+        const ControlSpec& spec = *row;
         QWidget* widget = makeWidget(spec, form);
         if (!widget)
             continue;
@@ -126,7 +126,7 @@ std::vector<QWidget*> buildControls(QWidget& form)
         if (widget->focusPolicy() != Qt::NoFocus)
             focusable.emplace_back(spec.tabIndex, widget);
     }
-    std::ranges::sort(focusable, {}, &std::pair<int, QWidget*>::first);
+    std::sort(focusable.begin(), focusable.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<QWidget*> tabOrder;
     for (const auto& [index, widget] : focusable) {
         if (!tabOrder.empty())

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CallLog.h"
+#include "FakeSoundPlayer.h"
+#include "QuestionRows.h"
+#include "RecordingReporter.h"
+#include "ScriptedMessages.h"
+
+#include "Form2.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace quiz::test {
+
+// One Form2 over a program folder of its own: data.dat written from `rows` (none: no data.dat),
+// data2.dat holding `counter`, and fakes for the sound, the messages and the error report.
+class GameHarness {
+public:
+    explicit GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::string& counter = "0\r\n");
+    ~GameHarness();
+
+    Form2& form() { return *m_form; }
+    std::filesystem::path folder() const;
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        return m_form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) const;   // of a label or the text box
+    QTimer* timer() const;                  // Timer1's clock
+    void click(const char* button);          // a real mouse click, so hidden or disabled buttons ignore it
+    int closes() const { return m_closes; }
+
+    // Opens the window and clicks the start button.
+    void start();
+
+    CallLog log;
+    ScriptedMessages messages{log};
+    RecordingReporter fatal{log};
+    FakeSoundPlayer* sound = nullptr;   // owned by the form
+
+private:
+    class CloseCounter;
+
+    QTemporaryDir m_folder;
+    int m_closes = 0;
+    std::unique_ptr<Form2> m_form;
+    std::unique_ptr<CloseCounter> m_closeCounter;
+};
+
+} // namespace quiz::test
