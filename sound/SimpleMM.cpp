@@ -1,0 +1,119 @@
+#include "SimpleMM.h"
+
+#include "AuDecoder.h"
+#include "PcmSource.h"
+#include "SoundError.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QLoggingCategory>
+#include <QMediaDevices>
+
+namespace quiz {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "quiz.sound")
+
+// How far the sink may run ahead. Neither starting nor stopping waits for it, so it only has to
+// cover the longest stall of the user-interface thread, such as a message box opening.
+constexpr int BufferMs = 200;
+
+QAudioFormat formatOf(const DecodedSound& sound)
+{
+    QAudioFormat format;
+    format.setSampleRate(sound.sampleRate);
+    format.setChannelCount(sound.channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+QByteArray bytesOf(const DecodedSound& sound)
+{
+    return QByteArray(reinterpret_cast<const char*>(sound.samples.data()),
+                      qsizetype(sound.samples.size() * sizeof(sound.samples[0])));
+}
+
+QString describe(QAudio::Error error)
+{
+    switch (error) {
+    case QAudio::OpenError:
+        return QStringLiteral("the audio output could not be opened");
+    case QAudio::IOError:
+        return QStringLiteral("the audio output stopped taking sound");
+    case QAudio::FatalError:
+        return QStringLiteral("the audio output is gone (did the sound server stop?)");
+    case QAudio::NoError:
+    case QAudio::UnderrunError:
+        break;
+    }
+    return QStringLiteral("the audio output failed");
+}
+
+// Running dry is what a sound does at its end; every other error leaves the sink stopped.
+bool isFatal(QAudio::Error error)
+{
+    return error != QAudio::NoError && error != QAudio::UnderrunError;
+}
+
+} // namespace
+
+SimpleMM::SimpleMM() = default;
+
+SimpleMM::~SimpleMM() = default;
+
+void SimpleMM::setFile(const std::filesystem::path& path)
+{
+    if (m_silent)
+        return;
+    m_sink.reset();
+    DecodedSound sound;
+    try {
+        sound = decodeAu(path);
+    } catch (const SoundError& e) {
+        goSilent(QString::fromStdString(e.what()));
+        return;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        goSilent(QStringLiteral("no audio output device (is a sound server running?)"));
+        return;
+    }
+    m_source = std::make_unique<PcmSource>(bytesOf(sound));
+    m_sink = std::make_unique<QAudioSink>(device, formatOf(sound));
+    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
+        if (state == QAudio::StoppedState && isFatal(m_sink->error()))
+            goSilent(describe(m_sink->error()));
+    });
+}
+
+void SimpleMM::play()
+{
+    if (m_silent || !m_sink)
+        return;
+    m_sink->stop();
+    m_source->rewind();
+    // The sink keeps the size the server granted last time, which shrinks with every start.
+    m_sink->setBufferSize(m_sink->format().bytesForDuration(BufferMs * 1000));
+    m_sink->start(m_source.get());
+    if (isFatal(m_sink->error()))
+        goSilent(describe(m_sink->error()));
+}
+
+void SimpleMM::stop()
+{
+    if (m_silent || !m_sink)
+        return;
+    m_sink->stop();
+}
+
+void SimpleMM::goSilent(const QString& why)
+{
+    if (m_silent)
+        return;
+    m_silent = true;
+    qCWarning(lcSound).noquote() << "Sound off:" << why;
+}
+
+} // namespace quiz

@@ -1,0 +1,59 @@
+#include "SoundFixtures.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace quiz::test {
+
+namespace {
+
+void put32(std::string& out, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(char((v >> shift) & 0xFF));
+}
+
+} // namespace
+
+std::string auBytes(AuEncoding encoding, std::uint32_t sampleRate, std::uint32_t channels,
+                    const std::string& data, std::optional<std::uint32_t> claimedSize)
+{
+    std::string out = ".snd";
+    put32(out, 24);
+    put32(out, claimedSize.value_or(std::uint32_t(data.size())));
+    put32(out, std::uint32_t(encoding));
+    put32(out, sampleRate);
+    put32(out, channels);
+    return out + data;
+}
+
+std::string bigEndian16(const std::vector<std::int16_t>& samples)
+{
+    std::string out;
+    for (const std::int16_t s : samples) {
+        out.push_back(char((std::uint16_t(s) >> 8) & 0xFF));
+        out.push_back(char(std::uint16_t(s) & 0xFF));
+    }
+    return out;
+}
+
+std::vector<std::int16_t> noise(std::size_t count, std::int16_t amplitude, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> value(-amplitude, amplitude);
+    std::vector<std::int16_t> out(count);
+    for (auto& s : out)
+        s = std::int16_t(value(random));
+    return out;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!file)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+} // namespace quiz::test

@@ -1,0 +1,130 @@
+// Prints how quickly SimpleMM starts, restarts and stops a sound, read from a recording of the
+// null sink's monitor. Run by hand under scripts/with-services.sh; it asserts nothing.
+#include "MonitorRecorder.h"
+#include "RecordingAnalysis.h"
+#include "SimpleMM.h"
+#include "SoundFixtures.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Series {
+    const char* name;
+    std::vector<double> ms;
+    void print() const
+    {
+        if (ms.empty()) {
+            std::printf("%-34s no value\n", name);
+            return;
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%-34s min %6.2f  median %6.2f  max %6.2f ms (n=%zu)\n", name, sorted.front(),
+                    sorted[sorted.size() / 2], sorted.back(), sorted.size());
+    }
+};
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int rate = argc > 2 ? std::atoi(argv[2]) : 22050;
+    const auto folder = std::filesystem::temp_directory_path() / "quiz-sound-latency";
+    std::filesystem::create_directories(folder);
+    const auto sound = noise(rate * 2, 12000, 7);
+    writeFile(folder / "noise.au", auBytes(AuEncoding::Pcm16, rate, 1, bigEndian16(sound)));
+    const std::span<const std::int16_t> opening(sound.data(), rate * 30 / 1000);
+
+    MonitorRecorder recorder("quiz_null.monitor", rate);
+    if (!recorder.waitForFirstBytes(std::chrono::seconds(5))) {
+        std::fprintf(stderr, "parec delivered nothing\n");
+        return 1;
+    }
+    runFor(300);
+
+    SimpleMM player;
+    player.setFile(folder / "noise.au");
+    runFor(200);
+
+    struct Round {
+        Clock::time_point play, restart, stop;
+    };
+    std::vector<Round> marks;
+    Series playCall{"play() returns", {}}, stopCall{"stop() returns", {}};
+    for (int i = 0; i < rounds; ++i) {
+        Round r;
+        r.play = Clock::now();
+        player.play();
+        playCall.ms.push_back(msSince(r.play));
+        runFor(400);
+        r.restart = Clock::now();
+        player.play();
+        playCall.ms.push_back(msSince(r.restart));
+        runFor(400);
+        r.stop = Clock::now();
+        player.stop();
+        stopCall.ms.push_back(msSince(r.stop));
+        runFor(300);
+        marks.push_back(r);
+    }
+    recorder.finish();
+
+    const auto& rec = recorder.samples();
+    Series first{"play -> first sound", {}}, again{"restarting play -> opening again", {}},
+        silent{"stop -> silence", {}};
+    Series firstArrived{"play -> first sound reached parec", {}},
+        againArrived{"restart -> opening reached parec", {}};
+    const auto msTo = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    const std::int64_t window = rate / 4;
+    for (const Round& r : marks) {
+        const auto p = recorder.sampleAt(r.play);
+        if (auto s = firstLoud(rec, p, p + window)) {
+            first.ms.push_back(recorder.msBetween(r.play, *s));
+            firstArrived.ms.push_back(msTo(r.play, recorder.arrivalOf(*s)));
+        }
+        const auto q = recorder.sampleAt(r.restart);
+        if (auto s = findPattern(rec, opening, q - rate / 50, q + window, 0.6)) {
+            again.ms.push_back(recorder.msBetween(r.restart, *s));
+            againArrived.ms.push_back(msTo(r.restart, recorder.arrivalOf(*s)));
+        }
+        const auto t = recorder.sampleAt(r.stop);
+        if (auto s = lastLoud(rec, t - rate / 10, t + window))
+            silent.ms.push_back(std::max(0.0, recorder.msBetween(r.stop, *s + 1)));
+    }
+    first.print();
+    firstArrived.print();
+    again.print();
+    againArrived.print();
+    silent.print();
+    playCall.print();
+    stopCall.print();
+    return 0;
+}
