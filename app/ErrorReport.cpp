@@ -1,9 +1,8 @@
 #include "ErrorReport.h"
 
-#include "GameTexts.h"
+#include "MessageBoxPresenter.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -13,9 +12,7 @@ void ErrorReport::report(const QString& what)
 {
     std::fprintf(stderr, "%s\n", what.toLocal8Bit().constData());
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), what, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    makeMessageBox(QMessageBox::Critical, what, nullptr)->exec();
     QCoreApplication::exit(1);
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -52,7 +53,8 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
       Timer1(this, std::chrono::milliseconds(controlSpec("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
 {
     setWindowTitle(toQString(kWindowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quiztycoon.png")));
+    // Naming the format keeps the image plugins from being loaded to probe it.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG")));
     setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
     setFont(toQFont(kWindowFont));
     Timer1.setEnabled(controlSpec("Timer1").enabled);

@@ -102,7 +102,8 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& form)
 
 QFont toQFont(const FontSpec& spec)
 {
-    QFont font(toQString(spec.family));
+    // Naming the stand-in itself spares the font matcher a fallback search for a missing family.
+    QFont font(QFont::substitute(toQString(spec.family)));
     font.setPointSizeF(spec.points);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     return font;

@@ -1,0 +1,143 @@
+// Launch to first window shown, and peak memory, of the game beside a bare Qt window. Run by hand
+// on an X display (scripts/with-services.sh) as: bench_launch [runs]
+//
+// Each run starts the program, waits for its first top-level window to be mapped (a MapNotify on
+// the root window) and then painted (a pixel inside it turns the colour the program paints there),
+// then ends it and reads its peak resident size from wait4.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Launch {
+    double millisecondsToShown;
+    long peakKilobytes;
+};
+
+struct Program {
+    const char* name;
+    std::filesystem::path path;
+    std::uint32_t paintedColour;   // 0xRRGGBB at (5, 300) once the window has painted
+};
+
+std::uint32_t pixel(xcb_connection_t* x, xcb_window_t window)
+{
+    auto cookie = xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 5, 300, 1, 1, ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(x, cookie, nullptr);
+    std::uint32_t value = 0;
+    if (reply && xcb_get_image_data_length(reply) >= 4)
+        std::memcpy(&value, xcb_get_image_data(reply), 4);
+    std::free(reply);
+    return value & 0xFFFFFF;
+}
+
+Launch launchOnce(xcb_connection_t* x, const Program& program)
+{
+    const char* path = program.path.c_str();
+    const auto started = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    xcb_window_t mapped = XCB_NONE;
+    const int fd = xcb_get_file_descriptor(x);
+    while (mapped == XCB_NONE) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY && mapped == XCB_NONE)
+                mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            std::free(event);
+        }
+        if (mapped != XCB_NONE)
+            break;
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, 20'000) <= 0)
+            throw std::runtime_error(std::string("no window from ") + path);
+    }
+    while (pixel(x, mapped) != program.paintedColour) {
+        if (Clock::now() - started > std::chrono::seconds(20))
+            throw std::runtime_error(std::string("no paint from ") + path);
+        usleep(200);
+    }
+    const double shown = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    kill(child, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return {shown, usage.ru_maxrss};
+}
+
+template <typename T> T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::filesystem::path gameFolder()
+{
+    const std::filesystem::path bin = QUIZ_BIN_DIR;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-launch-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"quiztycoon", "data.dat", "zedovuzu.au"})
+        std::filesystem::copy_file(bin / file, folder / file, std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder / "data2.dat", std::ios::binary) << "0\r\n";
+    return folder;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    const std::filesystem::path folder = gameFolder();
+    // The bare window shows the Fusion style's window grey, the game its blue.
+    const Program programs[] = {{"bare window", BARE_WINDOW, 0xEFEFEF}, {"quiztycoon", folder / "quiztycoon", 0x0000FF}};
+    std::vector<Launch> results[2];
+    for (int i = 0; i < runs; ++i)
+        for (int p = 0; p < 2; ++p)
+            results[p].push_back(launchOnce(x, programs[p]));
+    std::filesystem::remove_all(folder);
+
+    std::vector<double> times[2];
+    std::vector<long> memory[2];
+    for (int p = 0; p < 2; ++p)
+        for (const Launch& l : results[p]) {
+            times[p].push_back(l.millisecondsToShown);
+            memory[p].push_back(l.peakKilobytes);
+        }
+    std::printf("%-12s %12s %12s %14s\n", "program", "median ms", "min ms", "peak RSS MB");
+    for (int p = 0; p < 2; ++p)
+        std::printf("%-12s %12.1f %12.1f %14.1f\n", programs[p].name, median(times[p]),
+                    *std::min_element(times[p].begin(), times[p].end()), median(memory[p]) / 1024.0);
+    std::printf("time ratio %.2f, extra memory %.1f MB (%d runs each)\n", median(times[1]) / median(times[0]),
+                (median(memory[1]) - median(memory[0])) / 1024.0, runs);
+    xcb_disconnect(x);
+}

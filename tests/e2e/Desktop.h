@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace quiz::test {
+
+using namespace std::chrono_literals;
+
+// The X display the program runs on, seen from the outside: windows found and clicked through
+// xdotool, their pixels read back, a close asked for as the close box would.
+class Desktop {
+public:
+    // The first visible window of process `pid` whose name matches the regular expression.
+    static std::optional<WId> findWindow(qint64 pid, const QString& namePattern);
+    static std::optional<WId> waitForWindow(qint64 pid, const QString& namePattern, std::chrono::milliseconds timeout);
+    static bool waitUntilGone(qint64 pid, const QString& namePattern, std::chrono::milliseconds timeout);
+
+    static void click(WId window, QPoint at);
+    static QImage grab(WId window);
+    // Sends WM_DELETE_WINDOW, as the title bar's close box does.
+    static void requestClose(WId window);
+};
+
+// Polls `done` while keeping this process's events flowing; false if it never came true.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+} // namespace quiz::test

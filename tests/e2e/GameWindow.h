@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Desktop.h"
+#include "GameProcess.h"
+
+#include <QMessageBox>
+
+namespace quiz::test {
+
+inline const QString kGameWindowName = "^Want To Be A Quiztycoon\\?$";
+inline const QString kMessageName = "^Want To Be A Quiztycoon$";
+
+// Places on the game window, in its own pixels.
+inline const QPoint kStartButton(672, 456);
+inline const QPoint kWalkAwayButton(68, 516);
+QPoint answerButton(char letter);
+inline const QPoint kInsideAnswerBoxA(139, 220);
+
+bool showsGameScreen(const QImage& window);
+
+// Checks that `box` looks, pixel for pixel above its button, like a box of ours showing `text`
+// drawn here, then clicks its OK button.
+void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon, const QString& text);
+
+// Waits for the program's next message, checks its text and dismisses it.
+void answerMessage(GameProcess& game, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon,
+                   std::chrono::milliseconds timeout = 10s);
+
+} // namespace quiz::test
