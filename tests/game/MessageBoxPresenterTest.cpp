@@ -18,6 +18,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QAbstractButton*> buttons;
     bool okIsTheButton = false;
+    bool okHasNoIcon = false;
     bool labelShowsMarkup = true;
 };
 
@@ -39,6 +40,7 @@ TEST(MessageBoxPresenter, ShowsOneModalPlainTextBoxWithOnlyOk)
         seen.icon = box->icon();
         seen.buttons = box->buttons();
         seen.okIsTheButton = box->button(QMessageBox::Ok) != nullptr;
+        seen.okHasNoIcon = seen.okIsTheButton && box->button(QMessageBox::Ok)->icon().isNull();
         for (auto* label : box->findChildren<QLabel*>())
             if (label->text() == text)
                 seen.labelShowsMarkup = label->textFormat() != Qt::PlainText;
@@ -57,6 +59,7 @@ TEST(MessageBoxPresenter, ShowsOneModalPlainTextBoxWithOnlyOk)
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons.size(), 1);
     EXPECT_TRUE(seen.okIsTheButton);
+    EXPECT_TRUE(seen.okHasNoIcon);
 }
 
 } // namespace
