@@ -17,7 +17,7 @@ struct TwipRect {
 
 // An empty family means the window's own font.
 struct FontSpec {
-    std::string_view family;
+    std::string_view family{};
     double points = 0;
     bool bold = false;
 };
@@ -25,15 +25,15 @@ struct FontSpec {
 // One control of the window as created. Rectangles fill with `background` and outline with
 // `foreground`. `rank` counts from the front of the stacking order; `tabIndex` is -1 for none.
 struct ControlSpec {
-    std::string_view name;
+    std::string_view name{};
     ControlKind kind = ControlKind::Label;
-    TwipRect rect;
+    TwipRect rect{};
     int rank = 0;
     int tabIndex = -1;
-    std::string_view text;
+    std::string_view text{};
     Colour background = colours::standard;
     Colour foreground = colours::standard;
-    FontSpec font;
+    FontSpec font{};
     Alignment alignment = Alignment::Standard;
     bool shown = true;
     bool enabled = true;

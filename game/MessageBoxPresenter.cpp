@@ -2,18 +2,18 @@
 
 #include "GameTexts.h"
 
-#include <QAbstractButton>
-#include <QIcon>
+#include <QPushButton>
 
 namespace quiz {
 
 std::unique_ptr<QMessageBox> makeMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(kMessageTitle), text, QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
     // The walk-away message quotes whatever the player typed into the winnings box.
     box->setTextFormat(Qt::PlainText);
-    // Some styles put a tick on OK; a box that says the answer was wrong should carry no picture.
-    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // Not the standard OK, which some desktops decorate with a tick even on "that selection is
+    // incorrect".
+    box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     return box;
 }
 

@@ -75,6 +75,12 @@ void Desktop::click(WId window, QPoint at)
              "click", "1"});
 }
 
+void Desktop::movePointerAway()
+{
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().bottomRight();
+    xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())});
+}
+
 QImage Desktop::grab(WId window)
 {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32);

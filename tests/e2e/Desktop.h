@@ -23,6 +23,8 @@ public:
     static bool waitUntilGone(qint64 pid, const QString& namePattern, std::chrono::milliseconds timeout);
 
     static void click(WId window, QPoint at);
+    // Parks the pointer in the screen's far corner, where it hovers over nothing of ours.
+    static void movePointerAway();
     static QImage grab(WId window);
     // Sends WM_DELETE_WINDOW, as the title bar's close box does.
     static void requestClose(WId window);

@@ -24,20 +24,28 @@ void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon,
     reference->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(reference.get()));
     const QImage expected = reference->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QAbstractButton* button = reference->button(QMessageBox::Ok);
+    const QAbstractButton* button = reference->buttons().first();
+    EXPECT_TRUE(button->icon().isNull()) << "this desktop's style puts no picture on OK";
     const QRect ok(button->mapTo(reference.get(), QPoint(0, 0)), button->size());
     reference->hide();
 
-    const QImage actual = Desktop::grab(box);
-    EXPECT_EQ(actual.size(), expected.size()) << "the box for \"" << text.toStdString() << "\"";
-    if (actual.size() == expected.size()) {
-        int differing = 0;
-        const int textRows = ok.top() - 2;
-        for (int y = 0; y < textRows; ++y)
+    // Pixel for pixel, button included; the box may still be painting when it is first seen, and
+    // a pointer left over its button would light it up.
+    Desktop::movePointerAway();
+    QImage actual;
+    int differing = -1;
+    waitUntil([&] {
+        actual = Desktop::grab(box);
+        if (actual.size() != expected.size())
+            return false;
+        differing = 0;
+        for (int y = 0; y < actual.height(); ++y)
             for (int x = 0; x < actual.width(); ++x)
                 differing += actual.pixel(x, y) != expected.pixel(x, y);
-        EXPECT_EQ(differing, 0) << "the text differs from \"" << text.toStdString() << "\"";
-    }
+        return differing == 0;
+    }, 3s);
+    EXPECT_EQ(actual.size(), expected.size()) << "the box for \"" << text.toStdString() << "\"";
+    EXPECT_EQ(differing, 0) << "the box differs from one showing \"" << text.toStdString() << "\"";
     Desktop::click(box, ok.center());
     EXPECT_TRUE(waitUntil([&] { return !Desktop::findWindow(game.pid(), kMessageName); }, 10s)) << "the box closes";
 }

@@ -18,8 +18,8 @@ inline const QPoint kInsideAnswerBoxA(139, 220);
 
 bool showsGameScreen(const QImage& window);
 
-// Checks that `box` looks, pixel for pixel above its button, like a box of ours showing `text`
-// drawn here, then clicks its OK button.
+// Checks that `box` looks, pixel for pixel, like a box of ours showing `text` drawn here, then
+// clicks its OK button.
 void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon, const QString& text);
 
 // Waits for the program's next message, checks its text and dismisses it.

@@ -17,8 +17,9 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::Information;
     QList<QAbstractButton*> buttons;
-    bool okIsTheButton = false;
-    bool okHasNoIcon = false;
+    QString buttonText;
+    bool buttonHasIcon = true;
+    QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
     bool labelShowsMarkup = true;
 };
 
@@ -39,13 +40,18 @@ TEST(MessageBoxPresenter, ShowsOneModalPlainTextBoxWithOnlyOk)
         seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->buttons();
-        seen.okIsTheButton = box->button(QMessageBox::Ok) != nullptr;
-        seen.okHasNoIcon = seen.okIsTheButton && box->button(QMessageBox::Ok)->icon().isNull();
+        QAbstractButton* ok = box->buttons().value(0);
+        if (ok) {
+            seen.buttonText = ok->text();
+            seen.buttonHasIcon = !ok->icon().isNull();
+            seen.role = box->buttonRole(ok);
+        }
         for (auto* label : box->findChildren<QLabel*>())
             if (label->text() == text)
                 seen.labelShowsMarkup = label->textFormat() != Qt::PlainText;
         EXPECT_FALSE(returned) << "the message is still open";
-        box->button(QMessageBox::Ok)->click();
+        if (ok)
+            ok->click();
     });
     QWidget parent;
     MessageBoxPresenter().show(&parent, text);
@@ -58,8 +64,9 @@ TEST(MessageBoxPresenter, ShowsOneModalPlainTextBoxWithOnlyOk)
     EXPECT_FALSE(seen.labelShowsMarkup);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons.size(), 1);
-    EXPECT_TRUE(seen.okIsTheButton);
-    EXPECT_TRUE(seen.okHasNoIcon);
+    EXPECT_EQ(seen.buttonText, "OK");
+    EXPECT_FALSE(seen.buttonHasIcon);
+    EXPECT_EQ(seen.role, QMessageBox::AcceptRole);
 }
 
 } // namespace
