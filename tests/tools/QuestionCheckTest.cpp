@@ -27,6 +27,9 @@ struct CheckCase {
     std::vector<Expected> findings;
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class QuestionCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 // Guards against a fault a player would meet passing the check, a harmless file being flagged,

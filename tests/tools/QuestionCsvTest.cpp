@@ -20,6 +20,9 @@ struct CsvCase {
     jet::Format format = jet::Format::Jet3;
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
 // Reads the text as `build` does: the CSV rows, then the table for the format.
 std::vector<QuestionRow> build(const CsvCase& c)
 {

@@ -126,6 +126,29 @@ Status build(const Call& call, std::ostream& out)
     return Status::Ok;
 }
 
+// One line per finding, then a summary; returns the number of faults.
+int printReport(const std::string& path, const CheckReport& report, std::ostream& out)
+{
+    int faults = 0;
+    int warnings = 0;
+    for (const Finding& f : report.findings) {
+        const bool fault = f.severity == Finding::Severity::Fault;
+        (fault ? faults : warnings) += 1;
+        out << path << ": " << (f.place.empty() ? "" : f.place + ": ") << (fault ? "fault: " : "warning: ")
+            << f.message << '\n';
+    }
+    out << path << ": ";
+    if (report.rowCount) {
+        out << *report.rowCount << " rows";
+        if (*report.rowCount > rowsPlayed)
+            out << " (rows " << rowsPlayed + 1 << " on are never played)";
+        out << ", ";
+    }
+    out << faults << (faults == 1 ? " fault, " : " faults, ") << warnings
+        << (warnings == 1 ? " warning\n" : " warnings\n");
+    return faults;
+}
+
 Status check(const Call& call, std::ostream& out)
 {
     expectOperands(call, 1);
@@ -136,20 +159,7 @@ Status check(const Call& call, std::ostream& out)
     } catch (const DataError& e) {
         unreadable(path, e);
     }
-    int faults = 0;
-    int warnings = 0;
-    for (const Finding& f : report.findings) {
-        const bool fault = f.severity == Finding::Severity::Fault;
-        (fault ? faults : warnings) += 1;
-        out << path << ": " << (f.place.empty() ? "" : f.place + ": ") << (fault ? "fault: " : "warning: ")
-            << f.message << '\n';
-    }
-    out << path << ": " << report.rowCount << " rows";
-    if (report.rowCount > rowsPlayed)
-        out << " (rows " << rowsPlayed + 1 << " on are never played)";
-    out << ", " << faults << (faults == 1 ? " fault, " : " faults, ") << warnings
-        << (warnings == 1 ? " warning\n" : " warnings\n");
-    return faults > 0 ? Status::Faults : Status::Ok;
+    return printReport(path, report, out) > 0 ? Status::Faults : Status::Ok;
 }
 
 Status dump(const Call& call, std::ostream& out)

@@ -131,13 +131,13 @@ CheckReport checkQuestions(const jet::Database& db)
     const jet::Table table = db.table(*name);
     Checker checker;
     checker.table(table);
+    std::size_t count = 0;
     auto cursor = table.rows();
-    while (auto row = cursor.next()) {
-        if (report.rowCount < rowsPlayed)
-            checker.row(report.rowCount, *row);
-        ++report.rowCount;
-    }
-    checker.rowCount(report.rowCount);
+    for (; auto row = cursor.next(); ++count)
+        if (count < rowsPlayed)
+            checker.row(count, *row);
+    checker.rowCount(count);
+    report.rowCount = count;
     report.findings = std::move(checker).findings();
     return report;
 }
