@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   answerDTextsReadAsLetters()},
         CheckCase{"ThirtyRows", [](auto& t) { t.rows.resize(30); },
-                  {{Severity::Fault, "", "the table has 30 rows; the game plays sets 0 to 3 and needs 36"}}},
+                  {{Severity::Fault, "", "the table has 30 rows; the game plays sets 0 to 3 and needs 36 (rows 31 to 36 are missing)"}}},
         CheckCase{"LowerCaseLetter", [](auto& t) { setLetter(t, row12, "a"); },
                   {{Severity::Fault, row12Place, "the letter is \"a\", not exactly one of"}}},
         CheckCase{"LetterWithSpace", [](auto& t) { setLetter(t, row12, "B "); },

@@ -34,6 +34,8 @@ constexpr std::string_view help =
     "  check   Lists every fault a player would meet in the question file, and\n"
     "          warns of texts too long for the window's line. Exit status 0 when\n"
     "          there are no faults, 1 with faults, 2 when the file cannot be read.\n"
+    "          Row 1 is the first question (line 2 of its CSV file); set k is\n"
+    "          rows 9k+1 to 9k+9, and the game plays sets 0 to 3.\n"
     "  dump    Writes the questions as CSV that build reads back; with --table,\n"
     "          any table of any Access file, every column.\n";
 

@@ -68,7 +68,8 @@ public:
     {
         if (count < rowsPlayed)
             fileFault("the table has " + std::to_string(count) + " rows; the game plays sets 0 to 3 and needs " +
-                      std::to_string(rowsPlayed));
+                      std::to_string(rowsPlayed) + " (rows " + std::to_string(count + 1) + " to " +
+                      std::to_string(rowsPlayed) + " are missing)");
     }
 
     void row(std::size_t index, const Row& values)
