@@ -36,17 +36,25 @@ bool isBlank(const jet::Value& v)
     return v.isNull() || std::ranges::all_of(v.text, [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// Empty when the letter can be matched by an answer button.
+std::string describeLetter(const jet::Value& v)
+{
+    switch (v.kind) {
+    case jet::Value::Kind::Null: return "there is no letter (NULL)";
+    case jet::Value::Kind::Text: return "the letter is \"" + v.text + "\"";
+    case jet::Value::Kind::Number: return "the letter is the number " + v.text;
+    case jet::Value::Kind::Other: break;
+    }
+    return "the letter is the value " + v.text;
+}
+
+// Empty when an answer button can match the letter.
 std::string letterFault(const jet::Value& v)
 {
     static constexpr std::array<std::string_view, 4> letters = {"A", "B", "C", "D"};
     if (v.isText() && std::ranges::find(letters, v.text) != letters.end())
         return {};
-    const std::string what = v.isNull()               ? "there is no letter (NULL)"
-                           : v.kind == jet::Value::Kind::Text ? "the letter is \"" + v.text + "\""
-                           : v.kind == jet::Value::Kind::Number ? "the letter is the number " + v.text
-                                                               : "the letter is the value " + v.text;
-    return what + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question can be right";
+    return describeLetter(v) + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question "
+                               "can be right";
 }
 
 class Checker {
