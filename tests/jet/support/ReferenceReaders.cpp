@@ -126,6 +126,12 @@ std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file)
     return names;
 }
 
+ReferenceHeader mdbReaderHeader(const std::filesystem::path& file)
+{
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--header", file.string()}));
+    return {jsonCell(doc.at("password")), jsonCell(doc.at("created"))};
+}
+
 ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string& table)
 {
     std::vector<std::vector<Cell>> records =
