@@ -1,0 +1,41 @@
+#pragma once
+
+#include "jet/Writer.h"
+
+#include <string>
+#include <vector>
+
+namespace quiz::test {
+
+inline const std::vector<std::string> QuestionColumns = {"Question", "A", "B", "C", "D", "Answer"};
+
+// The texts of row `row` in a table written by questionTable: "Question 7", "A 7", ... "D 7".
+inline std::string cellText(const std::string& column, int row)
+{
+    return column + " " + std::to_string(row);
+}
+
+inline std::string letterOf(int row)
+{
+    return std::string(1, "ABCD"[row % 4]);
+}
+
+// A table "Questions" of `rowCount` rows. Columns named Question or A to D hold cellText; any
+// other column holds the row's letter, so a moved or renamed letter column is easy to lay out.
+inline jet::TableContent questionTable(int rowCount, const std::vector<std::string>& columns = QuestionColumns)
+{
+    jet::TableContent table{"Questions", {}, {}};
+    for (const std::string& name : columns)
+        table.columns.push_back({name, 255});
+    for (int row = 0; row < rowCount; ++row) {
+        std::vector<std::optional<std::string>> cells;
+        for (const std::string& name : columns) {
+            const bool bound = name == "Question" || name == "A" || name == "B" || name == "C" || name == "D";
+            cells.emplace_back(bound ? cellText(name, row) : letterOf(row));
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
+} // namespace quiz::test
