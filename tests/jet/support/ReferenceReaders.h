@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Two independent readers of Jet files, run as child programs, as a second opinion on what our
+// writer makes and our reader reads. Both throw std::runtime_error (with the reader's own message)
+// when the reader rejects the file or the table.
+namespace quiz::jet::testing {
+
+using Cell = std::optional<std::string>;   // nullopt is NULL
+using Rows = std::vector<std::vector<Cell>>;
+
+// Cells as text: numbers as the reader prints them, Yes/No as "1"/"0", dates as
+// "YYYY-MM-DD HH:MM:SS", binary data as lower-case hex.
+struct ReferenceTable {
+    std::vector<std::string> columns;   // names, in column order
+    Rows rows;                          // physical order
+};
+
+// The npm package mdb-reader: keeps NULL apart from "".
+ReferenceTable mdbReaderTable(const std::filesystem::path& file, const std::string& table);
+std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file);
+
+// mdbtools' libmdb (mdb-export, mdb-tables). It prints NULL and "" alike: both come back as nullopt,
+// so compare its rows with emptyAsNull(expected).
+ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string& table);
+std::vector<std::string> libmdbTableNames(const std::filesystem::path& file);
+
+// What libmdb can tell of `rows`: every "" turned into NULL.
+Rows emptyAsNull(Rows rows);
+
+} // namespace quiz::jet::testing
