@@ -1,12 +1,14 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "Printers.h"
 #include "QuestionTables.h"
 #include "TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -233,6 +235,48 @@ TEST_P(ShortTable, FiveColumnsHaveNoLetter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ShortTable, Formats, [](const auto& info) { return formatName(info.param); });
+
+class Damaged : public testing::TestWithParam<jet::Format> {};
+
+// Plays what a game asks of the store; a DataError anywhere is a clean end.
+void playThrough(QuestionStore& store)
+{
+    try {
+        store.open();
+        store.Move(27);
+        for (int question = 0; question < 9; ++question) {
+            store.boundTexts();
+            store.storedLetter();
+            store.MoveNext();
+        }
+    } catch (const DataError&) {
+    }
+}
+
+// Guards against an unchecked path in the store turning a damaged file into a crash or a hang
+// (run under the sanitizers to see a bad read) instead of a DataError.
+TEST_P(Damaged, CutOrOverwrittenFilesEndInDataError)
+{
+    const TempFolder folder;
+    const fs::path whole = folder / "whole.dat";
+    jet::writeDatabase(whole, questionTable(36), GetParam());
+    const std::string bytes = test::readBytes(whole);
+    const fs::path path = folder / "data.dat";
+    for (std::size_t offset = 0; offset < bytes.size(); offset += 256) {
+        std::string overwritten = bytes;
+        const std::size_t burst = std::min<std::size_t>(24, bytes.size() - offset);
+        overwritten.replace(offset, burst, burst, '\xFF');
+        for (const std::string& damaged : {bytes.substr(0, offset), overwritten}) {
+            test::writeBytes(path, damaged);
+            QuestionStore store;
+            store.setDatabaseName(path);
+            store.setRecordSource("Questions");
+            playThrough(store);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Damaged, Formats, [](const auto& info) { return formatName(info.param); });
 
 struct OpenErrorCase {
     const char* name;

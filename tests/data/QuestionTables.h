@@ -2,6 +2,7 @@
 
 #include "jet/Writer.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,14 @@ inline std::string letterOf(int row)
     return std::string(1, "ABCD"[row % 4]);
 }
 
-// A table "Questions" of `rowCount` rows. Columns named Question or A to D hold cellText; any
+inline bool isBoundName(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "question" || name == "a" || name == "b" || name == "c" || name == "d";
+}
+
+// A table "Questions" of `rowCount` rows. Columns named Question or A to D (in any case) hold cellText; any
 // other column holds the row's letter, so a moved or renamed letter column is easy to lay out.
 inline jet::TableContent questionTable(int rowCount, const std::vector<std::string>& columns = QuestionColumns)
 {
@@ -30,7 +38,7 @@ inline jet::TableContent questionTable(int rowCount, const std::vector<std::stri
     for (int row = 0; row < rowCount; ++row) {
         std::vector<std::optional<std::string>> cells;
         for (const std::string& name : columns) {
-            const bool bound = name == "Question" || name == "A" || name == "B" || name == "C" || name == "D";
+            const bool bound = isBoundName(name);
             cells.emplace_back(bound ? cellText(name, row) : letterOf(row));
         }
         table.rows.push_back(std::move(cells));

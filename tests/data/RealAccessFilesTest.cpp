@@ -1,6 +1,7 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "Printers.h"
 #include "TempFolder.h"
 
 #include <gmock/gmock.h>
