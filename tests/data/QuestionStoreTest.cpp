@@ -130,7 +130,7 @@ TEST_P(Cursor, EveryOpenAndMoveReachesTheLabels)
 {
     StoreFile file(questionTable(12), GetParam());
     QuestionStore& store = file.store();
-    BoundTexts shown{"design", "", "", "", ""};
+    BoundTexts shown{"not shown yet", "", "", "", ""};
     int notices = 0;
     store.setRowChanged([&] {
         shown = store.boundTexts();
@@ -274,6 +274,40 @@ TEST_P(Damaged, CutOrOverwrittenFilesEndInDataError)
             playThrough(store);
         }
     }
+}
+
+// Guards against an open or a Move that reads more of the table than the game uses: with a
+// late page of rows ruined, the set at the start must still play, and only a move onto that
+// page may fail.
+TEST_P(Damaged, RuinedLatePageSparesTheEarlyRows)
+{
+    const TempFolder folder;
+    const fs::path path = folder / "data.dat";
+    const int rows = 2000;
+    jet::writeDatabase(path, questionTable(rows), GetParam());
+    std::string bytes = test::readBytes(path);
+    const std::size_t pageSize = GetParam() == jet::Format::Jet3 ? 2048 : 4096;
+    std::string lastQuestion = cellText("Question", rows - 1);
+    std::size_t at = bytes.rfind(lastQuestion);
+    if (at == std::string::npos) {   // stored as UTF-16
+        std::string wide;
+        for (const char c : lastQuestion)
+            wide += {c, '\0'};
+        at = bytes.rfind(wide);
+    }
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t page = at / pageSize * pageSize;
+    bytes.replace(page, pageSize, pageSize, '\xFF');
+    test::writeBytes(path, bytes);
+
+    QuestionStore store;
+    store.setDatabaseName(path);
+    store.setRecordSource("Questions");
+    store.open();
+    store.Move(27);
+    EXPECT_EQ(store.boundTexts(), textsOfRow(27));
+    EXPECT_THROW(store.Move(rows), DataError);
+    EXPECT_EQ(store.boundTexts(), textsOfRow(27)) << "a failed move must not move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Damaged, Formats, [](const auto& info) { return formatName(info.param); });

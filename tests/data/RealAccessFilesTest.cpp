@@ -38,8 +38,8 @@ void openStore(QuestionStore& store, const AccessFile& file, const std::string& 
     store.open();
 }
 
-// Guards against a cursor that works only on files we wrote ourselves: Table1 of an Access 97
-// file, walked forward past its end, with its columns A to D bound by name.
+// Guards against a cursor that works only on files we wrote ourselves: Table1 of a Jet 3 file
+// walked forward past its end, with its columns A to D bound by name.
 TEST(RealAccessFiles, WalksTable1AndItsDoubleIsNoLetter)
 {
     const AccessFile file("testV1997.mdb");
