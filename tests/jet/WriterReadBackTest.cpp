@@ -98,6 +98,8 @@ TableContent nonLatinText()
              {"Emoji 😀 and € and Ā", "Ω"},
              {"ab", "ÿ"},
              {"ÿþ", Text("")},
+             {"\uFEFF", "\uFEFF"},
+             {"\uFEFFstarts with a byte-order mark", Text()},
              {characters(cyrillic, 255), Text()},
              {characters({"😀"}, 127) + "!", "€"}}};
 }
