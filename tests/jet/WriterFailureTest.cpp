@@ -93,6 +93,9 @@ std::vector<FailureCase> failureCases()
     for (int i = 0; i < 10; ++i)
         manyTexts.columns.push_back({"C" + std::to_string(i)});
     TableContent russianName{"Вопросы", {{"X"}}, {}};
+    TableContent manyColumns{"Many", {}, {}};
+    for (int i = 0; i < 150; ++i)
+        manyColumns.columns.push_back({"Column " + std::to_string(i)});
 
     return {
         {"SnowmanJet3", Format::Jet3, questions({goodRow(), goodRow(), rowWith(2, "Snow \u2603")}),
@@ -115,6 +118,7 @@ std::vector<FailureCase> failureCases()
         {"WidthOver255", Format::Jet3, wide, {"\"X\"", "256"}},
         {"CatalogName", Format::Jet3, catalogName, {"system catalog"}},
         {"RowOverAPage", Format::Jet3, manyTexts, {"row 1", "bytes"}},
+        {"DefinitionOverAPage", Format::Jet3, manyColumns, {"\"Many\"", "fewer columns"}},
     };
 }
 
