@@ -9,6 +9,14 @@
 #include <fstream>
 #include <iterator>
 
+namespace quiz::jet {
+// Names the format in test output instead of dumping its bytes.
+void PrintTo(Format format, std::ostream* out)
+{
+    *out << (format == Format::Jet3 ? "Jet3" : "Jet4");
+}
+} // namespace quiz::jet
+
 namespace quiz::jet::testing {
 namespace {
 
@@ -161,10 +169,13 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
     EXPECT_EQ(header.created.has_value(), GetParam() == Format::Jet4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4),
-                         [](const ::testing::TestParamInfo<Format>& info) {
-                             return std::string(info.param == Format::Jet3 ? "Jet3" : "Jet4");
-                         });
+std::string formatName(const ::testing::TestParamInfo<Format>& info)
+{
+    return info.param == Format::Jet3 ? "Jet3" : "Jet4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4), formatName);
 
 } // namespace
 } // namespace quiz::jet::testing
+
