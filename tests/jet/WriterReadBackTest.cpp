@@ -170,7 +170,8 @@ TEST_P(WriterReadBackTest, EveryReaderSeesExactlyTheRowsWritten)
     const ReadBackCase& c = GetParam();
     const TableContent table = c.make();
     TemporaryFolder folder;
-    const std::filesystem::path file = folder / "table.mdb";
+    // A space and a non-ASCII letter: the path reaches each reader as one argument, unchanged.
+    const std::filesystem::path file = folder / "Quiz Daten ä.mdb";
     writeDatabase(file, table, c.format);
     EXPECT_EQ(holdsPageOfType(file, c.format, 0x05), c.referenceMap);
 
