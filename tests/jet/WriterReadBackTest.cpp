@@ -246,9 +246,11 @@ TEST_P(WriterReadBackTest, PageOneMarksEveryPageOfTheFileInUse)
     const std::vector<std::optional<bool>> marks = pageOneMap(bytes, layout, pages);
     for (std::size_t page = 0; page < pages; ++page)
         ASSERT_EQ(marks[page], std::optional<bool>(false)) << "page " << page << " of " << pages;
-    for (std::size_t page = pages; page < marks.size(); ++page)
-        if (marks[page])
+    for (std::size_t page = pages; page < marks.size(); ++page) {
+        if (marks[page]) {
             ASSERT_TRUE(*marks[page]) << "page " << page << " lies past the end but is marked in use";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
