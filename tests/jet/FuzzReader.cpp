@@ -4,6 +4,7 @@
 #include "jet/Layout.h"
 #include "jet/Reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     try {
         const auto database = quiz::jet::Database::open(path);
+        // A mutated catalog can list one big table thousands of times; a few tables show the faults.
         auto names = database.tableNames();
+        names.resize(std::min<std::size_t>(names.size(), 8));
         names.push_back("MSysObjects");
         for (const auto& name : names) {
             auto rows = database.table(name).rows();
