@@ -2,6 +2,8 @@
 #include "SampleFiles.h"
 
 #include "DataError.h"
+#include "jet/Layout.h"
+#include "jet/Rc4.h"
 #include "jet/Reader.h"
 
 #include <gmock/gmock.h>
@@ -237,6 +239,43 @@ TEST(ReaderSampleTest, MovedRowsStayInTheirPlace)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"row1", "row2", "row3", "row4", "row5", "row6", "row7"}));
 }
+
+// A copy of `sample` whose pages are masked with a database key, as Jet does for encoded files:
+// page n (all but the header) with RC4 keyed by the key XOR n.
+std::filesystem::path maskedCopy(const SampleTable& sample, std::uint32_t key)
+{
+    std::vector<std::uint8_t> bytes = readBytes(sampleCopy(sample.file));
+    const Layout& layout = bytes.at(Layout::versionOffset) == 0 ? jet3Layout : jet4Layout;
+    const std::span header(bytes.data() + Layout::headerMaskOffset, layout.headerMaskLength);
+    rc4Apply(headerMaskKey, header);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(Layout::databaseKeyOffset + i) = static_cast<std::uint8_t>(key >> (8 * i));
+    rc4Apply(headerMaskKey, header);
+    for (std::uint32_t page = 1; page < bytes.size() / layout.pageSize; ++page) {
+        const std::uint32_t pageKey = key ^ page;
+        const std::uint8_t keyBytes[] = {static_cast<std::uint8_t>(pageKey), static_cast<std::uint8_t>(pageKey >> 8),
+                                         static_cast<std::uint8_t>(pageKey >> 16), static_cast<std::uint8_t>(pageKey >> 24)};
+        rc4Apply(keyBytes, std::span(bytes.data() + std::size_t{page} * layout.pageSize, layout.pageSize));
+    }
+    const auto path = scratchPath(std::string("masked-") + sample.file);
+    writeBytes(path, bytes);
+    return path;
+}
+
+class MaskedPagesTest : public ::testing::TestWithParam<SampleTable> {};
+
+// A reader that ignores the database key reads noise from every page of an encoded file.
+TEST_P(MaskedPagesTest, ReadLikeThePlainFile)
+{
+    const auto masked = maskedCopy(GetParam(), 0x5A17C0DE);
+    const OurTable ours = readOurs(masked, GetParam().table);
+    EXPECT_EQ(ours.rows, readOurs(sampleCopy(GetParam().file), GetParam().table).rows);
+    expectSameRows(ours, mdbReaderTable(masked, GetParam().table).rows, true, Reference::MdbReader);
+}
+
+INSTANTIATE_TEST_SUITE_P(AccessFiles, MaskedPagesTest,
+                         ::testing::Values(SampleTable{"testV1997.mdb", "Table1"},
+                                           SampleTable{"DateTestDatabase.mdb", "DateTest"}));
 
 struct LookupCase {
     const char* asked;

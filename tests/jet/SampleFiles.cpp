@@ -1,37 +1,17 @@
 #include "SampleFiles.h"
 
-#include <cstdlib>
+#include "TemporaryFolder.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace quiz::jet::testing {
 namespace {
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "jet-tests.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 const std::filesystem::path& scratchFolder()
 {
-    static const ScratchFolder folder;
+    static const TemporaryFolder folder;
     return folder.path();
 }
 

@@ -9,6 +9,14 @@
 #include <fstream>
 #include <iterator>
 
+namespace quiz::jet {
+// Names the format in test output instead of dumping its bytes.
+void PrintTo(Format format, std::ostream* out)
+{
+    *out << (format == Format::Jet3 ? "Jet3" : "Jet4");
+}
+} // namespace quiz::jet
+
 namespace quiz::jet::testing {
 namespace {
 
@@ -93,6 +101,9 @@ std::vector<FailureCase> failureCases()
     for (int i = 0; i < 10; ++i)
         manyTexts.columns.push_back({"C" + std::to_string(i)});
     TableContent russianName{"Вопросы", {{"X"}}, {}};
+    TableContent manyColumns{"Many", {}, {}};
+    for (int i = 0; i < 150; ++i)
+        manyColumns.columns.push_back({"Column " + std::to_string(i)});
 
     return {
         {"SnowmanJet3", Format::Jet3, questions({goodRow(), goodRow(), rowWith(2, "Snow \u2603")}),
@@ -115,6 +126,7 @@ std::vector<FailureCase> failureCases()
         {"WidthOver255", Format::Jet3, wide, {"\"X\"", "256"}},
         {"CatalogName", Format::Jet3, catalogName, {"system catalog"}},
         {"RowOverAPage", Format::Jet3, manyTexts, {"row 1", "bytes"}},
+        {"DefinitionOverAPage", Format::Jet3, manyColumns, {"\"Many\"", "fewer columns"}},
     };
 }
 
@@ -157,10 +169,13 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
     EXPECT_EQ(header.created.has_value(), GetParam() == Format::Jet4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4),
-                         [](const ::testing::TestParamInfo<Format>& info) {
-                             return std::string(info.param == Format::Jet3 ? "Jet3" : "Jet4");
-                         });
+std::string formatName(const ::testing::TestParamInfo<Format>& info)
+{
+    return info.param == Format::Jet3 ? "Jet3" : "Jet4";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4), formatName);
 
 } // namespace
 } // namespace quiz::jet::testing
+

@@ -1,6 +1,7 @@
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
+#include "jet/Layout.h"
 #include "jet/Reader.h"
 #include "jet/Writer.h"
 
@@ -98,6 +99,8 @@ TableContent nonLatinText()
              {"Emoji 😀 and € and Ā", "Ω"},
              {"ab", "ÿ"},
              {"ÿþ", Text("")},
+             {"\uFEFF", "\uFEFF"},
+             {"\uFEFFstarts with a byte-order mark", Text()},
              {characters(cyrillic, 255), Text()},
              {characters({"😀"}, 127) + "!", "€"}}};
 }
@@ -167,7 +170,8 @@ TEST_P(WriterReadBackTest, EveryReaderSeesExactlyTheRowsWritten)
     const ReadBackCase& c = GetParam();
     const TableContent table = c.make();
     TemporaryFolder folder;
-    const std::filesystem::path file = folder / "table.mdb";
+    // A space and a non-ASCII letter: the path reaches each reader as one argument, unchanged.
+    const std::filesystem::path file = folder / "Quiz Daten ä.mdb";
     writeDatabase(file, table, c.format);
     EXPECT_EQ(holdsPageOfType(file, c.format, 0x05), c.referenceMap);
 
@@ -186,6 +190,67 @@ TEST_P(WriterReadBackTest, EveryReaderSeesExactlyTheRowsWritten)
     expectSameRows(readWithOurReader(file, table.name, ourColumns), table.rows, "our reader");
     EXPECT_EQ(ourColumns, names);
     EXPECT_EQ(Database::open(file).version(), c.format == Format::Jet3 ? Version::Jet3 : Version::Jet4);
+}
+
+std::uint32_t le32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// Page 1's map read independently: for each page number, nullopt when the map does not cover it,
+// else whether it is marked free.
+std::vector<std::optional<bool>> pageOneMap(const std::string& bytes, const Layout& layout, std::size_t pages)
+{
+    const std::size_t pageSize = layout.pageSize;
+    const std::size_t page1 = pageSize;
+    const std::size_t row = page1 + (le32(bytes, page1 + layout.dataRowOffsets) & rowOffsetMask);
+    const std::size_t rowEnd = page1 + pageSize;
+    std::vector<std::optional<bool>> marks(pages + 2 * pageSize * 8);
+    const auto bitAt = [&](std::size_t bitmap, std::size_t bit) {
+        return ((static_cast<unsigned char>(bytes.at(bitmap + bit / 8)) >> (bit % 8)) & 1) != 0;
+    };
+    if (bytes.at(row) == 0) {
+        const std::uint32_t start = le32(bytes, row + 1);
+        for (std::size_t bit = 0; bit < (rowEnd - row - 5) * 8 && start + bit < marks.size(); ++bit)
+            marks[start + bit] = bitAt(row + 5, bit);
+        return marks;
+    }
+    const std::size_t perPage = (pageSize - 4) * 8;
+    for (std::size_t slot = 0; row + 1 + 4 * slot + 4 <= rowEnd; ++slot) {
+        const std::uint32_t bitmapPage = le32(bytes, row + 1 + 4 * slot);
+        if (bitmapPage == 0)
+            continue;
+        EXPECT_EQ(bytes.at(bitmapPage * pageSize), 0x05);
+        for (std::size_t bit = 0; bit < perPage && slot * perPage + bit < marks.size(); ++bit)
+            marks[slot * perPage + bit] = bitAt(bitmapPage * pageSize + 4, bit);
+    }
+    return marks;
+}
+
+// Page 1 tells Jet which pages are free: one of ours marked free would be overwritten by the next
+// table Jet adds, and a file past what an inline map covers must still be covered.
+TEST_P(WriterReadBackTest, PageOneMarksEveryPageOfTheFileInUse)
+{
+    const ReadBackCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "table.mdb";
+    writeDatabase(file, c.make(), c.format);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Layout& layout = c.format == Format::Jet3 ? jet3Layout : jet4Layout;
+    const std::size_t pages = bytes.size() / layout.pageSize;
+
+    const std::vector<std::optional<bool>> marks = pageOneMap(bytes, layout, pages);
+    for (std::size_t page = 0; page < pages; ++page)
+        ASSERT_EQ(marks[page], std::optional<bool>(false)) << "page " << page << " of " << pages;
+    for (std::size_t page = pages; page < marks.size(); ++page) {
+        if (marks[page]) {
+            ASSERT_TRUE(*marks[page]) << "page " << page << " lies past the end but is marked in use";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
