@@ -67,7 +67,7 @@ const std::filesystem::path& northwindCopy()
 {
     static const std::filesystem::path copy = [] {
         const auto path = benchFile("nwind.mdb");
-        std::filesystem::copy_file(std::filesystem::path(QUIZ_ACCESS_SAMPLES) / "nwind.mdb", path,
+        std::filesystem::copy_file(std::filesystem::path(QUIZ_ACCESS_TESTDATA) / "nwind.mdb", path,
                                    std::filesystem::copy_options::overwrite_existing);
         return path;
     }();

@@ -19,7 +19,7 @@ const std::filesystem::path& scratchFolder()
 
 std::filesystem::path sampleCopy(const std::string& fileName)
 {
-    const std::filesystem::path source = std::filesystem::path(QUIZ_ACCESS_SAMPLES) / fileName;
+    const std::filesystem::path source = std::filesystem::path(QUIZ_ACCESS_TESTDATA) / fileName;
     const std::filesystem::path copy = scratchFolder() / fileName;
     std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
