@@ -1,5 +1,6 @@
 #include "jet/Catalog.h"
 
+#include "jet/Cp1252.h"
 #include "jet/TableScan.h"
 
 #include <algorithm>
@@ -29,15 +30,12 @@ std::int64_t integerOf(const Value& value)
     return static_cast<std::int64_t>(value.number);
 }
 
-// Decodes one UTF-8 code point at `pos`, advancing it; malformed bytes stand for themselves.
+// The code point at `pos`, advancing past it; a malformed byte stands for itself.
 char32_t nextCodePoint(std::string_view s, std::size_t& pos)
 {
-    const auto lead = static_cast<unsigned char>(s[pos++]);
-    const int extra = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 0; i < extra && pos < s.size(); ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
-    return cp;
+    if (const auto cp = nextUtf8CodePoint(s, pos))
+        return *cp;
+    return static_cast<unsigned char>(s[pos++]);
 }
 
 char32_t foldCase(char32_t cp)

@@ -75,6 +75,19 @@ PageRange storeUserRows(const Layout& layout, PageImage& image, UserTable& table
     return pages;
 }
 
+// The catalog's few rows always fit on the one page reserved for them.
+void storeCatalogRows(const Layout& layout, PageImage& image, const TableSchema& catalog,
+                      std::uint32_t pageNumber, const std::vector<StoredRow>& rows)
+{
+    RowEncoder encoder(layout, catalog);
+    DataPageBuilder page(layout, image.page(pageNumber), catalogPage);
+    std::vector<std::optional<std::string_view>> cells;
+    for (const StoredRow& row : rows) {
+        cells.assign(row.begin(), row.end());
+        addOrFail(page, encoder.encode(cells));
+    }
+}
+
 PageRange lastPageOf(PageRange pages)
 {
     return pages.empty() ? PageRange{} : PageRange{pages.end - 1, pages.end};
@@ -107,15 +120,7 @@ std::vector<std::uint8_t> buildDatabase(const TableContent& content, Format form
                      {usageMapRow(layout, userPages, image), usageMapRow(layout, lastPageOf(userPages), image)});
 
     const std::vector<StoredRow> catalogContent = catalogRows(format, content.name, userDefinition, created);
-    {
-        RowEncoder encoder(layout, catalog);
-        DataPageBuilder page(layout, image.page(catalogData), catalogPage);
-        std::vector<std::optional<std::string_view>> cells;
-        for (const StoredRow& row : catalogContent) {
-            cells.assign(row.begin(), row.end());
-            addOrFail(page, encoder.encode(cells));
-        }
-    }
+    storeCatalogRows(layout, image, catalog, catalogData, catalogContent);
     std::vector<std::vector<std::uint8_t>> catalogMapRows{
         usageMapRow(layout, {catalogData, catalogData + 1}, image),
         usageMapRow(layout, {catalogData, catalogData + 1}, image)};

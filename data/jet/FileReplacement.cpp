@@ -72,9 +72,21 @@ public:
         if (std::rename(m_path.c_str(), m_target.c_str()) != 0)
             fail(m_target, "cannot replace the file", errno);
         m_committed = true;
+        syncFolder();
     }
 
 private:
+    // Makes the rename itself survive a crash. The new file is in place by now, so a failure here
+    // is no reason to report the write as failed.
+    void syncFolder() const
+    {
+        const int fd = ::open(m_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
     std::filesystem::path m_target;
     std::filesystem::path m_path;
     int m_fd = -1;

@@ -51,7 +51,7 @@ struct Layout {
     // Row: the column count at its start and each var-column offset are this many bytes.
     std::size_t rowFieldSize;
 
-    // Usage-map rows: 5 header bytes, then an inline bitmap or reference page numbers.
+    // Usage-map rows: the header, then an inline bitmap or reference page numbers.
     std::size_t usageMapLength;
 
     // Fields only the writer fills; 0 where the format has no such field.
@@ -67,6 +67,27 @@ struct Layout {
     std::size_t columnCodePage;
     std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
+
+// Row-offset flags in a data page's offset table.
+constexpr std::uint16_t rowDeletedFlag = 0x8000;
+constexpr std::uint16_t rowPointerFlag = 0x4000;
+constexpr std::uint16_t rowOffsetMask = 0x1FFF;
+
+// Page types (first byte of a page).
+constexpr std::uint8_t dataPageType = 0x01;
+constexpr std::uint8_t tdefPageType = 0x02;
+constexpr std::uint8_t usageBitmapPageType = 0x05;
+
+// The catalog's table definition always sits on page 2.
+constexpr std::uint32_t catalogPage = 2;
+
+// Usage-map rows. Byte 0 is the type. An inline map then holds the page its bitmap starts at and
+// the bitmap; a reference map holds the numbers of its bitmap pages, 4 bytes each.
+constexpr std::uint8_t inlineUsageMap = 0;
+constexpr std::uint8_t referenceUsageMap = 1;
+constexpr std::size_t usageMapPagesOffset = 1;     // the inline map's first page, or the first bitmap page
+constexpr std::size_t usageMapHeaderLength = 5;    // where an inline map's bitmap starts
+constexpr std::size_t usageBitmapPageHeaderLength = 4;
 
 constexpr Layout jet3Layout{
     .pageSize = 2048,
@@ -92,7 +113,7 @@ constexpr Layout jet3Layout{
     .dataRowCount = 8,
     .dataRowOffsets = 10,
     .rowFieldSize = 1,
-    .usageMapLength = 5 + 128,
+    .usageMapLength = usageMapHeaderLength + 128,
     .headerPasswordMask = 0x42,
     .headerPasswordMaskLength = 20,
     .headerSortOrder = 0x3A,
@@ -130,7 +151,7 @@ constexpr Layout jet4Layout{
     .dataRowCount = 12,
     .dataRowOffsets = 14,
     .rowFieldSize = 2,
-    .usageMapLength = 5 + 64,
+    .usageMapLength = usageMapHeaderLength + 64,
     .headerPasswordMask = 0x42,
     .headerPasswordMaskLength = 40,
     .headerSortOrder = 0x6E,
@@ -143,18 +164,5 @@ constexpr Layout jet4Layout{
     .columnCodePage = 0,
     .columnCompression = 16,
 };
-
-// Row-offset flags in a data page's offset table.
-constexpr std::uint16_t rowDeletedFlag = 0x8000;
-constexpr std::uint16_t rowPointerFlag = 0x4000;
-constexpr std::uint16_t rowOffsetMask = 0x1FFF;
-
-// Page types (first byte of a page).
-constexpr std::uint8_t dataPageType = 0x01;
-constexpr std::uint8_t tdefPageType = 0x02;
-constexpr std::uint8_t usageBitmapPageType = 0x05;
-
-// The catalog's table definition always sits on page 2.
-constexpr std::uint32_t catalogPage = 2;
 
 } // namespace quiz::jet

@@ -74,6 +74,9 @@ void PageFile::readHeader()
     m_layout = m_version == Version::Jet3 ? &jet3Layout : &jet4Layout;
     m_pageCount = static_cast<std::uint32_t>(
         std::min<std::uintmax_t>(m_fileSize / m_layout->pageSize, UINT32_MAX));
+    // Jet grows a file by whole pages, so a partial last page means an unfinished copy.
+    if (m_fileSize % m_layout->pageSize != 0)
+        fail("is cut short at page " + std::to_string(m_pageCount));
 
     // Page 0 is never masked with the database key; its header area has its own fixed mask.
     Page header = *page(0);

@@ -16,7 +16,6 @@ public:
 
     std::uint32_t appendPage();
     std::uint32_t pageCount() const { return static_cast<std::uint32_t>(m_bytes.size() / m_pageSize); }
-    std::size_t pageSize() const { return m_pageSize; }
     std::span<std::uint8_t> page(std::uint32_t number);
     std::vector<std::uint8_t> release() && { return std::move(m_bytes); }
 

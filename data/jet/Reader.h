@@ -15,7 +15,6 @@ enum class Version { Jet3, Jet4, Ace };
 
 class PageFile;   // the bounds-checked page source behind a Database
 struct TableDefinition;
-class TableScan;
 class Catalog;
 
 // Streams one table's rows in physical order (usage map, then row index), reading each data page

@@ -31,7 +31,7 @@ std::span<const std::uint8_t> RowEncoder::encode(std::span<const std::optional<s
         const std::optional<std::string_view>& cell = cells[i];
         if (slot.fixed) {
             if (cell) {
-                if (cell->size() > m_slots.fixedSize - slot.fixedOffset)
+                if (cell->size() > static_cast<std::size_t>(m_slots.fixedSize - slot.fixedOffset))
                     throw std::logic_error("RowEncoder: fixed value too long");
                 std::memcpy(m_row.data() + field + slot.fixedOffset, cell->data(), cell->size());
             }

@@ -19,7 +19,8 @@ constexpr std::size_t longValueEntryLength = 10;
 constexpr std::size_t terminatorLength = 2;
 
 // The header fields and the column entries; names and the rest follow at the returned offset.
-std::size_t writeColumnEntries(const Layout& layout, const TableSchema& schema, std::uint8_t* page)
+std::size_t writeColumnEntries(const Layout& layout, Format format, const TableSchema& schema,
+                               std::uint8_t* page)
 {
     const SchemaSlots slots = placeColumns(schema);
     std::uint8_t* entry = page + layout.tdefColumnsStart;
@@ -31,13 +32,13 @@ std::size_t writeColumnEntries(const Layout& layout, const TableSchema& schema, 
         put16(entry + layout.columnVarIndex, slot.varIndex);
         put16(entry + layout.columnNumberAgain, static_cast<std::uint32_t>(number));
         put16(entry + layout.columnSortOrder, generalSortOrder);
-        if (layout.columnCodePage != 0) {
+        if (format == Format::Jet3) {
             put16(entry + layout.columnFormatConstant, 1);
             put16(entry + layout.columnCodePage, windowsLatin1);
         } else {
             put32(entry + layout.columnFormatConstant, jet4Constant);
         }
-        if (layout.columnCompression != 0 && column.compressible)
+        if (format == Format::Jet4 && column.compressible)
             entry[layout.columnCompression] = 0x01;
         entry[layout.columnFlags] = column.flags;
         put16(entry + layout.columnFixedOffset, slot.fixedOffset);
@@ -66,7 +67,8 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
     if (maps.longValuePages.size() != 2 * longValueColumns)
         throw std::logic_error("writeTableDefinition: a usage map pair for each Memo/OLE column");
     if (length > page.size())
-        throw DataError("the definition of table \"" + schema.name + "\" does not fit in one page; use fewer columns or shorter column names");
+        throw DataError("the definition of table \"" + schema.name +
+                        "\" does not fit in one page; use fewer columns or shorter column names");
 
     std::uint8_t* p = page.data();
     p[0] = tdefPageType;
@@ -89,7 +91,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
     put32(p + layout.tdefOwnedPagesMap, maps.ownedPages);
     put32(p + layout.tdefFreePagesMap, maps.freePages);
 
-    std::size_t at = writeColumnEntries(layout, schema, p);
+    std::size_t at = writeColumnEntries(layout, format, schema, p);
     for (const std::string& name : names) {
         if (layout.columnNameLengthSize == 1)
             p[at] = static_cast<std::uint8_t>(name.size());

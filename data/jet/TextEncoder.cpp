@@ -42,7 +42,11 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
         text.length = codePoints.size();
         return text;
     }
-    text.bytes.reserve(codePoints.size() * 2);
+    // UTF-16 that begins with U+FEFF would read as the compressed marker; the marker and a 00
+    // switch to two-byte characters keep it.
+    if (!codePoints.empty() && codePoints.front() == 0xFEFF)
+        text.bytes.assign("\xFF\xFE\x00", 3);
+    text.bytes.reserve(text.bytes.size() + codePoints.size() * 2);
     for (const char32_t cp : codePoints) {
         if (cp < 0x10000) {
             appendUnit(text.bytes, cp);

@@ -1,28 +1,20 @@
 #include "jet/UsageMap.h"
 
 namespace quiz::jet {
-namespace {
-
-constexpr std::uint8_t inlineMap = 0;
-constexpr std::uint8_t referenceMap = 1;
-constexpr std::size_t inlineHeader = 5;      // type, first page
-constexpr std::size_t bitmapPageHeader = 4;
-
-} // namespace
 
 UsageMap::UsageMap(PageFile& file, std::uint32_t pgRow, std::string what)
     : m_file(&file), m_what(std::move(what)),
       m_row(rowAt(file, RowAddress::of(pgRow), "the usage map of " + m_what))
 {
     const ByteView row = m_row.bytes;
-    if (row.size() < inlineHeader)
+    if (row.size() < usageMapHeaderLength)
         file.damaged("the usage map of " + m_what + " is empty");
     const std::uint8_t type = row.u8(0);
-    if (type == inlineMap) {
-        m_firstPage = row.u32(1);
-        m_bitmap = row.sub(inlineHeader, row.size() - inlineHeader);
-    } else if (type == referenceMap) {
-        for (std::size_t pos = 1; pos + 4 <= row.size(); pos += 4)
+    if (type == inlineUsageMap) {
+        m_firstPage = row.u32(usageMapPagesOffset);
+        m_bitmap = row.sub(usageMapHeaderLength, row.size() - usageMapHeaderLength);
+    } else if (type == referenceUsageMap) {
+        for (std::size_t pos = usageMapPagesOffset; pos + 4 <= row.size(); pos += 4)
             m_bitmapPages.push_back(row.u32(pos));
     } else {
         file.damaged("the usage map of " + m_what + " has unknown type " + std::to_string(type));
@@ -41,7 +33,7 @@ bool UsageMap::loadBitmapPage()
         if (page.u8(0) != usageBitmapPageType)
             m_file->damaged("page " + std::to_string(number) + " of the usage map of " + m_what
                             + " is not a bitmap page");
-        m_bitmap = page.sub(bitmapPageHeader, page.size() - bitmapPageHeader);
+        m_bitmap = page.sub(usageBitmapPageHeaderLength, page.size() - usageBitmapPageHeaderLength);
         m_firstPage = std::uint64_t{index} * m_bitmap.size() * 8;
         m_bit = 0;
         return true;

@@ -7,24 +7,19 @@
 namespace quiz::jet {
 namespace {
 
-constexpr std::uint8_t inlineMapType = 0;
-constexpr std::uint8_t referenceMapType = 1;
-constexpr std::size_t mapHeaderLength = 5;            // type, start page
-constexpr std::size_t bitmapPageHeaderLength = 4;
-
 std::size_t inlineBits(const Layout& layout)
 {
-    return (layout.usageMapLength - mapHeaderLength) * 8;
+    return (layout.usageMapLength - usageMapHeaderLength) * 8;
 }
 
 std::size_t bitsPerBitmapPage(const Layout& layout)
 {
-    return (layout.pageSize - bitmapPageHeaderLength) * 8;
+    return (layout.pageSize - usageBitmapPageHeaderLength) * 8;
 }
 
 std::size_t referenceSlots(const Layout& layout)
 {
-    return (layout.usageMapLength - 1) / 4;
+    return (layout.usageMapLength - usageMapPagesOffset) / 4;
 }
 
 // Sets bits [from, to) of `bitmap`, least significant bit first.
@@ -37,10 +32,10 @@ void setBits(std::uint8_t* bitmap, std::size_t from, std::size_t to)
 std::vector<std::uint8_t> inlineMap(const Layout& layout, std::uint32_t start, PageRange marked)
 {
     std::vector<std::uint8_t> row(layout.usageMapLength, 0);
-    row[0] = inlineMapType;
-    put32(&row[1], start);
+    row[0] = inlineUsageMap;
+    put32(&row[usageMapPagesOffset], start);
     if (!marked.empty())
-        setBits(&row[mapHeaderLength], marked.first - start, marked.end - start);
+        setBits(&row[usageMapHeaderLength], marked.first - start, marked.end - start);
     return row;
 }
 
@@ -51,11 +46,11 @@ std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, s
     if (endSlot > referenceSlots(layout))
         throw DataError("the table is too large for a usage map");
     std::vector<std::uint8_t> row(layout.usageMapLength, 0);
-    row[0] = referenceMapType;
+    row[0] = referenceUsageMap;
     const std::size_t bits = bitsPerBitmapPage(layout);
     for (std::size_t slot = firstSlot; slot < endSlot; ++slot) {
         const std::uint32_t number = image.appendPage();
-        put32(&row[1 + 4 * slot], number);
+        put32(&row[usageMapPagesOffset + 4 * slot], number);
         std::uint8_t* page = image.page(number).data();
         page[0] = usageBitmapPageType;
         page[1] = 0x01;
@@ -63,7 +58,7 @@ std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, s
         const std::size_t from = std::max<std::size_t>(marked.first, coverFirst);
         const std::size_t to = std::min<std::size_t>(marked.end, coverFirst + bits);
         if (from < to)
-            setBits(page + bitmapPageHeaderLength, from - coverFirst, to - coverFirst);
+            setBits(page + usageBitmapPageHeaderLength, from - coverFirst, to - coverFirst);
     }
     return row;
 }

@@ -185,7 +185,8 @@ TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 // content but before it is in place must leave the old content, never an empty file.
 TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // "fast" forks without re-running the test, so the child works on this very folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
     const TempFolder folder;
     const fs::path counter = folder / "data2.dat";
     writeBytes(counter, " 1 \r\n");

@@ -1,6 +1,7 @@
 // Prints what mdb-reader sees in a Jet file, as one line of JSON, for the tests' second opinion.
 //   node dump-table.mjs FILE TABLE      {"columns":[{"name","type","size"}...],"rows":[[...]...]}
 //   node dump-table.mjs --list FILE     {"tables":[...]}   (user tables, in catalog order)
+//   node dump-table.mjs --header FILE   {"password":null|"...","created":null|"YYYY-MM-DD HH:MM:SS"}
 // Cells keep null apart from "", numbers stay JSON numbers, dates are "YYYY-MM-DD HH:MM:SS" (UTC),
 // binary data is lower-case hex. Any failure goes to stderr with exit status 1.
 import { readFileSync } from "node:fs";
@@ -24,13 +25,16 @@ function cellText(value) {
 }
 
 function main(args) {
-  const list = args[0] === "--list";
-  const [file, tableName] = list ? args.slice(1) : args;
-  if (!file || (!list && tableName === undefined)) {
-    throw new Error("usage: dump-table.mjs FILE TABLE | --list FILE");
+  const option = args[0] === "--list" || args[0] === "--header" ? args[0] : null;
+  const [file, tableName] = option ? args.slice(1) : args;
+  if (!file || (!option && tableName === undefined)) {
+    throw new Error("usage: dump-table.mjs FILE TABLE | --list FILE | --header FILE");
   }
   const reader = new MDBReader(readFileSync(file));
-  if (list) return { tables: reader.getTableNames() };
+  if (option === "--list") return { tables: reader.getTableNames() };
+  if (option === "--header") {
+    return { password: reader.getPassword(), created: cellText(reader.getCreationDate()) };
+  }
 
   const table = reader.getTable(tableName);
   const columns = table.getColumns();

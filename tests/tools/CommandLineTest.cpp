@@ -85,6 +85,9 @@ struct CliCase {
     std::function<void(const TempDir&)> after = {};
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
 class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 
 // Guards against a wrong exit status (a failure reported as success, faults reported as a clean
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"CheckTooFewRows", {{"q.csv", questionsCsv(35)}}, {{"build", "q.csv", "data.dat"}},
                 {"check", "data.dat"}, 1, "fault: the table has 35 rows", ""},
         CliCase{"CheckWarningIsNoFault", {{"q.csv", longQuestion}}, {{"build", "q.csv", "data.dat"}},
-                {"check", "data.dat"}, 0, "data.dat: row 1 (set 0, question 1): warning: the question has 92", ""},
+                {"check", "data.dat"}, 0, "data.dat: row 1 (set 0, question 1): warning: the question has 91", ""},
         CliCase{"CheckRowsNeverPlayed", {{"q.csv", questionsCsv(45)}}, {{"build", "q.csv", "data.dat"}},
                 {"check", "data.dat"}, 0, "data.dat: 45 rows (rows 37 on are never played), 0 faults", ""},
         CliCase{"CheckFileOfAnotherKind", {{"junk.dat", "Question,A,B,C,D,Answer\r\n"}}, {}, {"check", "junk.dat"}, 2,

@@ -27,6 +27,9 @@ struct CheckCase {
     std::vector<Expected> findings;
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class QuestionCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 // Guards against a fault a player would meet passing the check, a harmless file being flagged,
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   answerDTextsReadAsLetters()},
         CheckCase{"ThirtyRows", [](auto& t) { t.rows.resize(30); },
-                  {{Severity::Fault, "", "the table has 30 rows; the game plays sets 0 to 3 and needs 36"}}},
+                  {{Severity::Fault, "", "the table has 30 rows; the game plays sets 0 to 3 and needs 36 (rows 31 to 36 are missing)"}}},
         CheckCase{"LowerCaseLetter", [](auto& t) { setLetter(t, row12, "a"); },
                   {{Severity::Fault, row12Place, "the letter is \"a\", not exactly one of"}}},
         CheckCase{"LetterWithSpace", [](auto& t) { setLetter(t, row12, "B "); },

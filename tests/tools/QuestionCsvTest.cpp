@@ -20,6 +20,9 @@ struct CsvCase {
     jet::Format format = jet::Format::Jet3;
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
 // Reads the text as `build` does: the CSV rows, then the table for the format.
 std::vector<QuestionRow> build(const CsvCase& c)
 {
@@ -75,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
 
         CsvCase{"EmptyFile", "", {}, "line 1: the first line must be the header \"Question,A,B,C,D,Answer\""},
         CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "line 1: the first line must be the header"},
-        CsvCase{"HeaderInLowerCase", "question,a,b,c,d,answer\n", {}, "line 1: the first line must be the header"},
+        CsvCase{"HeaderInLowerCase", "question,a,b,c,d,answer\n", {},
+                "line 1: the first line must be the header \"Question,A,B,C,D,Answer\", not \"question,a,b,c,d,answer\""},
+        CsvCase{"SemicolonSeparated", "Question;A;B;C;D;Answer\r\nQ;a;b;c;d;A\r\n", {},
+                "not \"Question;A;B;C;D;Answer\"; separate the fields with commas, not semicolons"},
         CsvCase{"HeaderWithoutAnswer", "Question,A,B,C,D\n", {}, "line 1: the first line must be the header"},
         CsvCase{"TooFewFields", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,c,A\n", {}, "line 3: 5 fields"},
         CsvCase{"TooManyFields", std::string(header) + "Q1, with comma,a,b,c,d,A\n", {}, "line 2: 7 fields"},

@@ -18,6 +18,9 @@ struct RoundTripCase {
     std::string csv;   // already in the form dump writes: CR LF, quotes only where needed
 };
 
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 std::string buildAndDump(const std::string& csv, jet::Format format, const TempDir& dir)

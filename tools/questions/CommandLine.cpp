@@ -34,6 +34,8 @@ constexpr std::string_view help =
     "  check   Lists every fault a player would meet in the question file, and\n"
     "          warns of texts too long for the window's line. Exit status 0 when\n"
     "          there are no faults, 1 with faults, 2 when the file cannot be read.\n"
+    "          Row 1 is the first question (line 2 of its CSV file); set k is\n"
+    "          rows 9k+1 to 9k+9, and the game plays sets 0 to 3.\n"
     "  dump    Writes the questions as CSV that build reads back; with --table,\n"
     "          any table of any Access file, every column.\n";
 
@@ -126,6 +128,29 @@ Status build(const Call& call, std::ostream& out)
     return Status::Ok;
 }
 
+// One line per finding, then a summary; returns the number of faults.
+int printReport(const std::string& path, const CheckReport& report, std::ostream& out)
+{
+    int faults = 0;
+    int warnings = 0;
+    for (const Finding& f : report.findings) {
+        const bool fault = f.severity == Finding::Severity::Fault;
+        (fault ? faults : warnings) += 1;
+        out << path << ": " << (f.place.empty() ? "" : f.place + ": ") << (fault ? "fault: " : "warning: ")
+            << f.message << '\n';
+    }
+    out << path << ": ";
+    if (report.rowCount) {
+        out << *report.rowCount << " rows";
+        if (*report.rowCount > rowsPlayed)
+            out << " (rows " << rowsPlayed + 1 << " on are never played)";
+        out << ", ";
+    }
+    out << faults << (faults == 1 ? " fault, " : " faults, ") << warnings
+        << (warnings == 1 ? " warning\n" : " warnings\n");
+    return faults;
+}
+
 Status check(const Call& call, std::ostream& out)
 {
     expectOperands(call, 1);
@@ -136,20 +161,7 @@ Status check(const Call& call, std::ostream& out)
     } catch (const DataError& e) {
         unreadable(path, e);
     }
-    int faults = 0;
-    int warnings = 0;
-    for (const Finding& f : report.findings) {
-        const bool fault = f.severity == Finding::Severity::Fault;
-        (fault ? faults : warnings) += 1;
-        out << path << ": " << (f.place.empty() ? "" : f.place + ": ") << (fault ? "fault: " : "warning: ")
-            << f.message << '\n';
-    }
-    out << path << ": " << report.rowCount << " rows";
-    if (report.rowCount > rowsPlayed)
-        out << " (rows " << rowsPlayed + 1 << " on are never played)";
-    out << ", " << faults << (faults == 1 ? " fault, " : " faults, ") << warnings
-        << (warnings == 1 ? " warning\n" : " warnings\n");
-    return faults > 0 ? Status::Faults : Status::Ok;
+    return printReport(path, report, out) > 0 ? Status::Faults : Status::Ok;
 }
 
 Status dump(const Call& call, std::ostream& out)

@@ -36,17 +36,25 @@ bool isBlank(const jet::Value& v)
     return v.isNull() || std::ranges::all_of(v.text, [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// Empty when the letter can be matched by an answer button.
+std::string describeLetter(const jet::Value& v)
+{
+    switch (v.kind) {
+    case jet::Value::Kind::Null: return "there is no letter (NULL)";
+    case jet::Value::Kind::Text: return "the letter is \"" + v.text + "\"";
+    case jet::Value::Kind::Number: return "the letter is the number " + v.text;
+    case jet::Value::Kind::Other: break;
+    }
+    return "the letter is the value " + v.text;
+}
+
+// Empty when an answer button can match the letter.
 std::string letterFault(const jet::Value& v)
 {
     static constexpr std::array<std::string_view, 4> letters = {"A", "B", "C", "D"};
     if (v.isText() && std::ranges::find(letters, v.text) != letters.end())
         return {};
-    const std::string what = v.isNull()               ? "there is no letter (NULL)"
-                           : v.kind == jet::Value::Kind::Text ? "the letter is \"" + v.text + "\""
-                           : v.kind == jet::Value::Kind::Number ? "the letter is the number " + v.text
-                                                               : "the letter is the value " + v.text;
-    return what + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question can be right";
+    return describeLetter(v) + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question "
+                               "can be right";
 }
 
 class Checker {
@@ -68,7 +76,8 @@ public:
     {
         if (count < rowsPlayed)
             fileFault("the table has " + std::to_string(count) + " rows; the game plays sets 0 to 3 and needs " +
-                      std::to_string(rowsPlayed));
+                      std::to_string(rowsPlayed) + " (rows " + std::to_string(count + 1) + " to " +
+                      std::to_string(rowsPlayed) + " are missing)");
     }
 
     void row(std::size_t index, const Row& values)
@@ -131,13 +140,13 @@ CheckReport checkQuestions(const jet::Database& db)
     const jet::Table table = db.table(*name);
     Checker checker;
     checker.table(table);
+    std::size_t count = 0;
     auto cursor = table.rows();
-    while (auto row = cursor.next()) {
-        if (report.rowCount < rowsPlayed)
-            checker.row(report.rowCount, *row);
-        ++report.rowCount;
-    }
-    checker.rowCount(report.rowCount);
+    for (; auto row = cursor.next(); ++count)
+        if (count < rowsPlayed)
+            checker.row(count, *row);
+    checker.rowCount(count);
+    report.rowCount = count;
     report.findings = std::move(checker).findings();
     return report;
 }

@@ -3,6 +3,7 @@
 #include "jet/Reader.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Finding {
 
 struct CheckReport {
     std::vector<Finding> findings;
-    std::size_t rowCount = 0;
+    std::optional<std::size_t> rowCount;   // nullopt when there is no table "Questions"
 };
 
 // Reads a question file the way the game does and lists what a player would meet: the table

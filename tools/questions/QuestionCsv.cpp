@@ -28,8 +28,20 @@ void checkHeader(const std::vector<CsvRecord>& records)
     if (records.empty())
         fail(1, expected + "; the file is empty");
     const auto& fields = records.front().fields;
-    if (!std::ranges::equal(fields, questionHeader))
-        fail(1, expected);
+    if (std::ranges::equal(fields, questionHeader))
+        return;
+    std::string found;
+    for (const std::string& field : fields)
+        found += (found.empty() ? "" : ",") + field;
+    if (found.size() > 60) {   // keep the message short, cut on a character boundary
+        std::size_t cut = 60;
+        while ((static_cast<unsigned char>(found[cut]) & 0xC0) == 0x80)
+            --cut;
+        found = found.substr(0, cut) + "...";
+    }
+    const bool semicolons = fields.size() == 1 && found.find(';') != std::string::npos;
+    fail(1, expected + ", not \"" + found + "\"" +
+                (semicolons ? "; separate the fields with commas, not semicolons" : ""));
 }
 
 void checkFieldCount(const CsvRecord& rec)

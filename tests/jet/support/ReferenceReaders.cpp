@@ -119,10 +119,17 @@ ReferenceTable mdbReaderTable(const std::filesystem::path& file, const std::stri
 
 std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file)
 {
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--list", file.string()}));
     std::vector<std::string> names;
-    for (const JsonValue& name : parseJson(run("node", {node, dumpScript, "--list", file.string()})).at("tables").items)
+    for (const JsonValue& name : doc.at("tables").items)
         names.push_back(name.text);
     return names;
+}
+
+ReferenceHeader mdbReaderHeader(const std::filesystem::path& file)
+{
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--header", file.string()}));
+    return {jsonCell(doc.at("password")), jsonCell(doc.at("created"))};
 }
 
 ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string& table)
@@ -143,12 +150,27 @@ std::vector<std::string> libmdbTableNames(const std::filesystem::path& file)
     return lines(run("mdb-tables", {mdbTables, "-1", file.string()}));
 }
 
-Rows emptyAsNull(Rows rows)
+Rows asLibmdbPrints(Rows rows)
 {
     for (std::vector<Cell>& row : rows) {
         for (Cell& cell : row) {
-            if (cell && cell->empty())
+            if (cell && cell->empty()) {
                 cell.reset();
+                continue;
+            }
+            if (!cell)
+                continue;
+            std::string printed;
+            for (std::size_t i = 0; i < cell->size();) {
+                // A four-byte UTF-8 sequence is exactly a character past U+FFFF.
+                if ((static_cast<unsigned char>((*cell)[i]) & 0xF8) == 0xF0) {
+                    printed += "??";
+                    i += 4;
+                } else {
+                    printed += (*cell)[i++];
+                }
+            }
+            *cell = std::move(printed);
         }
     }
     return rows;

@@ -24,12 +24,20 @@ struct ReferenceTable {
 ReferenceTable mdbReaderTable(const std::filesystem::path& file, const std::string& table);
 std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file);
 
-// mdbtools' libmdb (mdb-export, mdb-tables). It prints NULL and "" alike: both come back as nullopt,
-// so compare its rows with emptyAsNull(expected).
+// What mdb-reader makes of page 0: the database password (nullopt: none) and creation date.
+struct ReferenceHeader {
+    Cell password;
+    Cell created;
+};
+ReferenceHeader mdbReaderHeader(const std::filesystem::path& file);
+
+// mdbtools' libmdb (mdb-export, mdb-tables). It prints NULL and "" alike (both come back as
+// nullopt) and each UTF-16 unit of a character outside the BMP as "?": compare its rows with
+// asLibmdbPrints(expected).
 ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string& table);
 std::vector<std::string> libmdbTableNames(const std::filesystem::path& file);
 
-// What libmdb can tell of `rows`: every "" turned into NULL.
-Rows emptyAsNull(Rows rows);
+// What libmdb prints of `rows`: every "" as NULL, every character past U+FFFF as "??".
+Rows asLibmdbPrints(Rows rows);
 
 } // namespace quiz::jet::testing
