@@ -130,4 +130,16 @@ TEST_F(SimpleMMPlaybackTest, PlayAfterTheEndPlaysAgain)
         << "play after the end did not play the sound again";
 }
 
+// A player destroyed while the sound is ending, with the server's notices still on their way.
+TEST_F(SimpleMMPlaybackTest, SurvivesDestructionAtAnyMomentOfPlayback)
+{
+    const auto path = writeSound(noise(Rate / 50, 12000, 13));
+    for (int ms = 0; ms < 60; ms += 2) {
+        SimpleMM player;
+        player.setFile(path);
+        player.play();
+        runEventsFor(ms);
+    }
+}
+
 } // namespace
