@@ -30,23 +30,22 @@ DecodedSound decodeAu(const std::filesystem::path& path)
         fail(path, "not a Sun/NeXT AU sound file");
     if (file.channels() < 1 || file.samplerate() < 1)
         fail(path, "no channels or no sample rate in the header");
-    if (file.frames() < 1)
-        fail(path, "holds no sound");
 
     DecodedSound sound;
     sound.sampleRate = file.samplerate();
     sound.channels = file.channels();
-    // Read as float, which libsndfile scales alike for every encoding; read as short, float
-    // files would come out unscaled, all but silent.
-    std::vector<float> samples(std::size_t(file.frames()) * std::size_t(sound.channels));
-    // A header may claim more data than the file holds; keep what is really there.
-    const sf_count_t read = file.readf(samples.data(), file.frames());
-    if (read < 1)
+    // Read as float, which libsndfile scales alike for every encoding (read as short, float files
+    // come out unscaled, all but silent). Read in pieces until the data ends: a header may claim
+    // more than the file holds.
+    constexpr sf_count_t PieceFrames = 4096;
+    std::vector<float> piece(std::size_t(PieceFrames) * std::size_t(sound.channels));
+    while (const sf_count_t frames = file.readf(piece.data(), PieceFrames)) {
+        const auto end = piece.begin() + std::ptrdiff_t(frames * sound.channels);
+        for (auto it = piece.begin(); it != end; ++it)
+            sound.samples.push_back(std::int16_t(std::clamp(std::lrint(*it * 32768.0f), -32768L, 32767L)));
+    }
+    if (sound.samples.empty())
         fail(path, "holds no sound");
-    samples.resize(std::size_t(read) * std::size_t(sound.channels));
-    sound.samples.reserve(samples.size());
-    for (const float s : samples)
-        sound.samples.push_back(std::int16_t(std::clamp(std::lrint(s * 32768.0f), -32768L, 32767L)));
     return sound;
 }
 

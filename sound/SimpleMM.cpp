@@ -61,13 +61,16 @@ bool isFatal(QAudio::Error error)
 
 SimpleMM::SimpleMM() = default;
 
-SimpleMM::~SimpleMM() = default;
+SimpleMM::~SimpleMM()
+{
+    releaseSink();
+}
 
 void SimpleMM::setFile(const std::filesystem::path& path)
 {
     if (m_silent)
         return;
-    m_sink.reset();
+    releaseSink();
     DecodedSound sound;
     try {
         sound = decodeAu(path);
@@ -82,7 +85,8 @@ void SimpleMM::setFile(const std::filesystem::path& path)
     }
     m_source = std::make_unique<PcmSource>(bytesOf(sound));
     m_sink = std::make_unique<QAudioSink>(device, formatOf(sound));
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(), [this](QAudio::State state) {
+    m_sinkWatch = std::make_unique<QObject>();
+    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sinkWatch.get(), [this](QAudio::State state) {
         if (state == QAudio::StoppedState && isFatal(m_sink->error()))
             goSilent(describe(m_sink->error()));
     });
@@ -106,6 +110,16 @@ void SimpleMM::stop()
     if (m_silent || !m_sink)
         return;
     m_sink->stop();
+}
+
+void SimpleMM::releaseSink()
+{
+    // Qt 6.4's sink, destroyed while it plays, may still run a queued pull on its closed stream
+    // and abort; a stopped one does not.
+    if (m_sink)
+        m_sink->stop();
+    m_sinkWatch.reset();
+    m_sink.reset();
 }
 
 void SimpleMM::goSilent(const QString& why)

@@ -2,6 +2,7 @@
 
 #include "SoundPlayer.h"
 
+#include <QObject>
 #include <QString>
 
 #include <filesystem>
@@ -28,12 +29,15 @@ public:
     void stop() override;
 
 private:
+    void releaseSink();
     void goSilent(const QString& why);
 
     bool m_silent = false;
-    // Declared before the sink, so the sink that reads it goes first.
+    // Members go in reverse order: the watch (and the sink's notices still queued for it) first,
+    // then the sink, then the source it reads.
     std::unique_ptr<PcmSource> m_source;
     std::unique_ptr<QAudioSink> m_sink;
+    std::unique_ptr<QObject> m_sinkWatch;
 };
 
 } // namespace quiz

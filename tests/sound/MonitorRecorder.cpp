@@ -6,39 +6,28 @@
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quiz::test {
 
 MonitorRecorder::MonitorRecorder(std::string source, int sampleRate) : m_rate(sampleRate)
 {
     int fds[2];
-    if (pipe(fds) != 0)
+    // Close-on-exec, so only parec (through its stdout) holds the write end.
+    if (pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    std::string rate = "--rate=" + std::to_string(sampleRate);
-    std::string device = "--device=" + source;
-    std::vector<std::string> args = {"parec", "--raw", "--format=s16ne", "--channels=1", rate,
-                                     "--latency-msec=2", device};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = posix_spawnp(&m_pid, "parec", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
+    try {
+        m_parec = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"parec", "--raw", "--format=s16ne", "--channels=1",
+                                     "--rate=" + std::to_string(sampleRate), "--latency-msec=2",
+                                     "--device=" + source},
+            std::vector<std::string>{}, fds[1]);
+    } catch (...) {
         close(fds[0]);
-        throw std::runtime_error(std::string("cannot start parec: ") + std::strerror(rc));
+        close(fds[1]);
+        throw;
     }
+    close(fds[1]);
     m_reader = std::thread([this, fd = fds[0]] { readLoop(fd); });
 }
 
@@ -85,10 +74,7 @@ void MonitorRecorder::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
+    m_parec->kill(SIGTERM);
     if (m_reader.joinable())
         m_reader.join();
     m_samples.resize(m_bytes.size() / 2);

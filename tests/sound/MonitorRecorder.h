@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,7 +42,7 @@ private:
     void readLoop(int fd);
 
     int m_rate;
-    int m_pid = -1;
+    std::unique_ptr<ChildProcess> m_parec;
     std::thread m_reader;
     std::mutex m_mutex;
     std::vector<char> m_bytes;

@@ -66,4 +66,15 @@ std::optional<std::int64_t> findPattern(std::span<const std::int16_t> recording,
     return std::nullopt;
 }
 
+double bestCorrelation(std::span<const std::int16_t> recording, std::span<const std::int16_t> pattern,
+                       std::int64_t from, std::int64_t to)
+{
+    const std::int64_t last =
+        std::min(clampIndex(recording, to), std::int64_t(recording.size()) - std::int64_t(pattern.size()));
+    double best = -1;
+    for (std::int64_t at = clampIndex(recording, from); at < last; ++at)
+        best = std::max(best, correlationAt(recording, pattern, at));
+    return best;
+}
+
 } // namespace quiz::test

@@ -21,4 +21,8 @@ std::optional<std::int64_t> findPattern(std::span<const std::int16_t> recording,
                                         std::span<const std::int16_t> pattern, std::int64_t from,
                                         std::int64_t to, double minCorrelation);
 
+// The highest normalised correlation of the pattern with the recording at any offset in [from, to).
+double bestCorrelation(std::span<const std::int16_t> recording, std::span<const std::int16_t> pattern,
+                       std::int64_t from, std::int64_t to);
+
 } // namespace quiz::test

@@ -1,5 +1,7 @@
 #include "SoundFixtures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -41,10 +43,21 @@ std::string bigEndian16(const std::vector<std::int16_t>& samples)
 std::vector<std::int16_t> noise(std::size_t count, std::int16_t amplitude, std::uint32_t seed)
 {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> value(-amplitude, amplitude);
-    std::vector<std::int16_t> out(count);
-    for (auto& s : out)
-        s = std::int16_t(value(random));
+    std::normal_distribution<double> white(0.0, 1.0);
+    // Two passes of a one-pole low-pass at about a tenth of the sample rate.
+    constexpr double keep = 0.55;
+    std::vector<double> smooth(count);
+    double a = 0, b = 0, peak = 0;
+    for (auto& s : smooth) {
+        a = keep * a + (1 - keep) * white(random);
+        b = keep * b + (1 - keep) * a;
+        s = b;
+        peak = std::max(peak, std::abs(b));
+    }
+    std::vector<std::int16_t> out;
+    out.reserve(count);
+    for (const double s : smooth)
+        out.push_back(std::int16_t(std::lrint(s / peak * amplitude)));
     return out;
 }
 

@@ -17,8 +17,9 @@ std::string auBytes(AuEncoding encoding, std::uint32_t sampleRate, std::uint32_t
                     const std::string& data, std::optional<std::uint32_t> claimedSize = {});
 std::string bigEndian16(const std::vector<std::int16_t>& samples);
 
-// Reproducible white noise: every stretch of it differs from every other, so a recording can be
-// matched against it.
+// Reproducible noise: every stretch of it differs from every other, so a recording can be
+// matched against it. Kept below a tenth of the sample rate, so that a recording shifted by part
+// of a sample through resampling still matches it closely.
 std::vector<std::int16_t> noise(std::size_t count, std::int16_t amplitude, std::uint32_t seed);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -99,7 +99,8 @@ int main(int argc, char** argv)
     Series first{"play -> first sound", {}}, again{"restarting play -> opening again", {}},
         silent{"stop -> silence", {}};
     Series firstArrived{"play -> first sound reached parec", {}},
-        againArrived{"restart -> opening reached parec", {}};
+        againArrived{"restart -> opening reached parec", {}},
+        silentArrived{"stop -> last sound reached parec", {}};
     const auto msTo = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
@@ -116,14 +117,17 @@ int main(int argc, char** argv)
             againArrived.ms.push_back(msTo(r.restart, recorder.arrivalOf(*s)));
         }
         const auto t = recorder.sampleAt(r.stop);
-        if (auto s = lastLoud(rec, t - rate / 10, t + window))
+        if (auto s = lastLoud(rec, t - rate / 10, t + window)) {
             silent.ms.push_back(std::max(0.0, recorder.msBetween(r.stop, *s + 1)));
+            silentArrived.ms.push_back(msTo(r.stop, recorder.arrivalOf(*s)));
+        }
     }
     first.print();
     firstArrived.print();
     again.print();
     againArrived.print();
     silent.print();
+    silentArrived.print();
     playCall.print();
     stopCall.print();
     return 0;
