@@ -50,14 +50,14 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
       m_fatal(fatal),
       Data1(std::move(store)),
       SimpleMM1(std::move(player)),
-      Timer1(this, std::chrono::milliseconds(controlSpec("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
+      Timer1(this, std::chrono::milliseconds(layoutRow("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
 {
     setWindowTitle(toQString(kWindowCaption));
     // Naming the format keeps the image plugins from being loaded to probe it.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG")));
     setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
     setFont(toQFont(kWindowFont));
-    Timer1.setEnabled(controlSpec("Timer1").enabled);
+    Timer1.setEnabled(layoutRow("Timer1").enabled);
 
     m_tabOrder = buildControls(*this);
     const auto control = [this]<typename T>(T*& member, const char* name) {

@@ -35,63 +35,63 @@ Qt::Alignment horizontal(Alignment alignment)
     return Qt::AlignHCenter;
 }
 
-void applyColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole fill, QPalette::ColorRole text)
+void applyColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole fill, QPalette::ColorRole text)
 {
     QPalette palette = widget.palette();
-    if (spec.background.isExact())
-        palette.setColor(fill, toQColor(spec.background, palette));
-    if (spec.foreground.source != Colour::Source::Standard)
-        palette.setColor(text, toQColor(spec.foreground, palette));
+    if (row.background.isExact())
+        palette.setColor(fill, toQColor(row.background, palette));
+    if (row.foreground.source != Colour::Source::Standard)
+        palette.setColor(text, toQColor(row.foreground, palette));
     widget.setPalette(palette);
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget& form)
+QWidget* makeButton(const ControlRow& row, QWidget& form)
 {
-    auto* button = new QPushButton(toQString(spec.text), &form);
+    auto* button = new QPushButton(toQString(row.text), &form);
     // Enter and Escape act only on the focused control.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, QWidget& form)
+QWidget* makeTextBox(const ControlRow& row, QWidget& form)
 {
-    auto* box = new QLineEdit(toQString(spec.text), &form);
-    box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
-    applyColours(*box, spec, QPalette::Base, QPalette::Text);
+    auto* box = new QLineEdit(toQString(row.text), &form);
+    box->setAlignment(horizontal(row.alignment) | Qt::AlignVCenter);
+    applyColours(*box, row, QPalette::Base, QPalette::Text);
     return box;
 }
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget& form)
+QWidget* makeLabel(const ControlRow& row, QWidget& form)
 {
     auto* label = new QLabel(&form);
     // Question texts are shown as written, never as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
-    label->setText(toQString(spec.text));
-    label->setAutoFillBackground(spec.background.source != Colour::Source::Transparent);
-    applyColours(*label, spec, QPalette::Window, QPalette::WindowText);
+    label->setAlignment(horizontal(row.alignment) | Qt::AlignTop);
+    label->setText(toQString(row.text));
+    label->setAutoFillBackground(row.background.source != Colour::Source::Transparent);
+    applyColours(*label, row, QPalette::Window, QPalette::WindowText);
     return label;
 }
 
-QWidget* makeRectangle(const ControlSpec& spec, QWidget& form)
+QWidget* makeRectangle(const ControlRow& row, QWidget& form)
 {
     const QPalette& scheme = form.palette();
-    return new ShapeControl(toQColor(spec.background, scheme), toQColor(spec.foreground, scheme), &form);
+    return new ShapeControl(toQColor(row.background, scheme), toQColor(row.foreground, scheme), &form);
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget& form)
+QWidget* makeWidget(const ControlRow& row, QWidget& form)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Button:
-        return makeButton(spec, form);
+        return makeButton(row, form);
     case ControlKind::TextBox:
-        return makeTextBox(spec, form);
+        return makeTextBox(row, form);
     case ControlKind::Label:
-        return makeLabel(spec, form);
+        return makeLabel(row, form);
     case ControlKind::Rectangle:
-        return makeRectangle(spec, form);
+        return makeRectangle(row, form);
     case ControlKind::Timer:
         break;
     }
@@ -100,12 +100,12 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget& form)
 
 } // namespace
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontChoice& choice)
 {
     // Naming the stand-in itself spares the font matcher a fallback search for a missing family.
-    QFont font(QFont::substitute(toQString(spec.family)));
-    font.setPointSizeF(spec.points);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    QFont font(QFont::substitute(toQString(choice.family)));
+    font.setPointSizeF(choice.points);
+    font.setWeight(choice.bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 
@@ -113,19 +113,19 @@ std::vector<QWidget*> buildControls(QWidget& form)
 {
     std::vector<std::pair<int, QWidget*>> focusable;
     // A child made later is drawn over the ones made before it.
-    for (auto row = kFormLayout.rbegin(); row != kFormLayout.rend(); ++row) {
-        const ControlSpec& spec = *row;
-        QWidget* widget = makeWidget(spec, form);
+    for (auto it = kFormLayout.rbegin(); it != kFormLayout.rend(); ++it) {
+        const ControlRow& row = *it;
+        QWidget* widget = makeWidget(row, form);
         if (!widget)
             continue;
-        widget->setObjectName(toQString(spec.name));
-        widget->setGeometry(toPixels(spec.rect));
-        if (!spec.font.family.empty())
-            widget->setFont(toQFont(spec.font));
-        widget->setEnabled(spec.enabled);
-        widget->setVisible(spec.shown);
+        widget->setObjectName(toQString(row.name));
+        widget->setGeometry(toPixels(row.rect));
+        if (!row.font.family.empty())
+            widget->setFont(toQFont(row.font));
+        widget->setEnabled(row.enabled);
+        widget->setVisible(row.shown);
         if (widget->focusPolicy() != Qt::NoFocus)
-            focusable.emplace_back(spec.tabIndex, widget);
+            focusable.emplace_back(row.tabIndex, widget);
     }
     std::sort(focusable.begin(), focusable.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<QWidget*> tabOrder;

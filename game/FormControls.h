@@ -8,9 +8,9 @@ class QWidget;
 
 namespace quiz {
 
-struct FontSpec;
+struct FontChoice;
 
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontChoice& choice);
 
 // Builds every control of the window's layout as a child of `form`, back to front so that the
 // stacking follows the layout, each named after its row. Chains the keyboard order by tab index

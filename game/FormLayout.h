@@ -16,7 +16,7 @@ struct TwipRect {
 };
 
 // An empty family means the window's own font.
-struct FontSpec {
+struct FontChoice {
     std::string_view family{};
     double points = 0;
     bool bold = false;
@@ -24,7 +24,7 @@ struct FontSpec {
 
 // One control of the window as created. Rectangles fill with `background` and outline with
 // `foreground`. `rank` counts from the front of the stacking order; `tabIndex` is -1 for none.
-struct ControlSpec {
+struct ControlRow {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
     TwipRect rect{};
@@ -33,7 +33,7 @@ struct ControlSpec {
     std::string_view text{};
     Colour background = colours::standard;
     Colour foreground = colours::standard;
-    FontSpec font{};
+    FontChoice font{};
     Alignment alignment = Alignment::Standard;
     bool shown = true;
     bool enabled = true;
@@ -42,7 +42,7 @@ struct ControlSpec {
 
 inline constexpr std::string_view kWindowCaption = "Want To Be A Quiztycoon?";
 inline constexpr TwipRect kClientArea{0, 0, 11880, 8595};
-inline constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25, false};
+inline constexpr FontChoice kWindowFont{"MS Sans Serif", 8.25, false};
 
 inline constexpr std::string_view kRightsNotice =
     "Game \xC2\xA9 2026 the Quiztycoon authors. Names of companies and products in the questions "
@@ -50,103 +50,103 @@ inline constexpr std::string_view kRightsNotice =
 
 // Listed front to back: where two controls overlap, the earlier one is drawn over the later one.
 inline constexpr std::array kFormLayout{
-    ControlSpec{.name = "cmdStart", .kind = ControlKind::Button, .rect = {8880, 6480, 2415, 735},
+    ControlRow{.name = "cmdStart", .kind = ControlKind::Button, .rect = {8880, 6480, 2415, 735},
                 .rank = 1, .tabIndex = 17, .text = "Click Here To Start Playing!"},
-    ControlSpec{.name = "Command1", .kind = ControlKind::Button, .rect = {480, 7560, 1095, 375},
+    ControlRow{.name = "Command1", .kind = ControlKind::Button, .rect = {480, 7560, 1095, 375},
                 .rank = 2, .tabIndex = 14, .text = "Walk Away", .enabled = false},
-    ControlSpec{.name = "txtMoney", .kind = ControlKind::TextBox, .rect = {2760, 8160, 3015, 405},
+    ControlRow{.name = "txtMoney", .kind = ControlKind::TextBox, .rect = {2760, 8160, 3015, 405},
                 .rank = 3, .tabIndex = 11, .text = "$0", .background = colours::black,
                 .foreground = colours::green, .font = {"MS Sans Serif", 13.5, false},
                 .alignment = Alignment::Left},
-    ControlSpec{.name = "cmdD", .kind = ControlKind::Button, .rect = {480, 6480, 1095, 855},
+    ControlRow{.name = "cmdD", .kind = ControlKind::Button, .rect = {480, 6480, 1095, 855},
                 .rank = 4, .tabIndex = 9, .text = "D", .font = {"MS Sans Serif", 13.5, true},
                 .enabled = false},
-    ControlSpec{.name = "cmdC", .kind = ControlKind::Button, .rect = {480, 5280, 1095, 855},
+    ControlRow{.name = "cmdC", .kind = ControlKind::Button, .rect = {480, 5280, 1095, 855},
                 .rank = 5, .tabIndex = 7, .text = "C", .font = {"MS Sans Serif", 13.5, true},
                 .enabled = false},
-    ControlSpec{.name = "cmdB", .kind = ControlKind::Button, .rect = {480, 4080, 1095, 855},
+    ControlRow{.name = "cmdB", .kind = ControlKind::Button, .rect = {480, 4080, 1095, 855},
                 .rank = 6, .tabIndex = 5, .text = "B", .font = {"MS Sans Serif", 13.5, true},
                 .enabled = false},
-    ControlSpec{.name = "cmdA", .kind = ControlKind::Button, .rect = {480, 2880, 1095, 855},
+    ControlRow{.name = "cmdA", .kind = ControlKind::Button, .rect = {480, 2880, 1095, 855},
                 .rank = 7, .tabIndex = 3, .text = "A", .font = {"MS Sans Serif", 18, true},
                 .enabled = false},
-    ControlSpec{.name = "Label7", .rect = {1800, 7440, 9735, 375}, .rank = 8, .tabIndex = 22,
+    ControlRow{.name = "Label7", .rect = {1800, 7440, 9735, 375}, .rank = 8, .tabIndex = 22,
                 .text = "All questions that deem a company/product the \"best\" at an action are "
                         "taken from the Guinness Book Of World Records.",
                 .background = colours::blue, .foreground = colours::cyan,
                 .alignment = Alignment::Centre},
-    ControlSpec{.name = "lblFour", .rect = {1800, 5040, 9735, 855}, .rank = 9, .tabIndex = 21,
+    ControlRow{.name = "lblFour", .rect = {1800, 5040, 9735, 855}, .rank = 9, .tabIndex = 21,
                 .text = "$1 Billion To Be Won!", .background = colours::black,
                 .foreground = colours::magenta, .font = {"Revue BT", 29.25, true},
                 .alignment = Alignment::Centre},
-    ControlSpec{.name = "lblThree", .rect = {1800, 6720, 3375, 615}, .rank = 10, .tabIndex = 20,
+    ControlRow{.name = "lblThree", .rect = {1800, 6720, 3375, 615}, .rank = 10, .tabIndex = 20,
                 .text = kRightsNotice, .background = colours::black, .foreground = colours::white,
                 .alignment = Alignment::Left},
-    ControlSpec{.name = "lblTwo", .rect = {1800, 4200, 9735, 1095}, .rank = 11, .tabIndex = 19,
+    ControlRow{.name = "lblTwo", .rect = {1800, 4200, 9735, 1095}, .rank = 11, .tabIndex = 19,
                 .text = "Want To Be A Quiztycoon", .background = colours::black,
                 .foreground = colours::cyan, .font = {"News Gothic", 29.25, true},
                 .alignment = Alignment::Centre},
-    ControlSpec{.name = "lblOne", .rect = {1800, 2760, 9495, 1215}, .rank = 12, .tabIndex = 18,
+    ControlRow{.name = "lblOne", .rect = {1800, 2760, 9495, 1215}, .rank = 12, .tabIndex = 18,
                 .text = "Welcome To", .background = colours::black, .foreground = colours::green,
                 .font = {"Nimrod", 29.25, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "shpOne", .kind = ControlKind::Rectangle, .rect = {1800, 2520, 9735, 4815},
+    ControlRow{.name = "shpOne", .kind = ControlKind::Rectangle, .rect = {1800, 2520, 9735, 4815},
                 .rank = 13, .background = colours::black, .foreground = colours::windowText},
-    ControlSpec{.name = "Label6", .rect = {10200, 840, 855, 255}, .rank = 14, .tabIndex = 16,
+    ControlRow{.name = "Label6", .rect = {10200, 840, 855, 255}, .rank = 14, .tabIndex = 16,
                 .text = "Timer", .background = colours::blue, .foreground = colours::green,
                 .font = {"MS Sans Serif", 12, false}, .alignment = Alignment::Right},
-    ControlSpec{.name = "Label5", .rect = {11160, 720, 615, 495}, .rank = 15, .tabIndex = 15,
+    ControlRow{.name = "Label5", .rect = {11160, 720, 615, 495}, .rank = 15, .tabIndex = 15,
                 .text = "45", .background = colours::blue, .foreground = colours::green,
                 .font = {"MS Sans Serif", 24, false}, .alignment = Alignment::Left},
-    ControlSpec{.name = "Label4", .rect = {6000, 7920, 5775, 615}, .rank = 16, .tabIndex = 13,
+    ControlRow{.name = "Label4", .rect = {6000, 7920, 5775, 615}, .rank = 16, .tabIndex = 13,
                 .text = "The worth of each question: Question #1 - $100;  #2 - $250;  #3 - $500;  "
                         "#4 - $1000;  #5 - $10,000;  #6 - $100,000;  #7 - $1,000,000;  "
                         "#8 - $10,000,000;      #9 - 1 billion dollars!",
                 .background = colours::blue, .foreground = colours::yellow,
                 .alignment = Alignment::Left},
-    ControlSpec{.name = "Label3", .rect = {480, 8160, 2295, 375}, .rank = 17, .tabIndex = 12,
+    ControlRow{.name = "Label3", .rect = {480, 8160, 2295, 375}, .rank = 17, .tabIndex = 12,
                 .text = "Current Winnings", .background = colours::blue,
                 .foreground = colours::yellow, .font = {"MS Sans Serif", 13.5, false},
                 .alignment = Alignment::Left},
-    ControlSpec{.name = "lblD", .rect = {2160, 6720, 9135, 375}, .rank = 18, .tabIndex = 10,
+    ControlRow{.name = "lblD", .rect = {2160, 6720, 9135, 375}, .rank = 18, .tabIndex = 10,
                 .text = "D", .background = colours::orange, .foreground = colours::black,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "Shape5", .kind = ControlKind::Rectangle, .rect = {2040, 6480, 9375, 855},
+    ControlRow{.name = "Shape5", .kind = ControlKind::Rectangle, .rect = {2040, 6480, 9375, 855},
                 .rank = 19, .background = colours::orange, .foreground = colours::white},
-    ControlSpec{.name = "lblC", .rect = {2160, 5520, 9135, 375}, .rank = 20, .tabIndex = 8,
+    ControlRow{.name = "lblC", .rect = {2160, 5520, 9135, 375}, .rank = 20, .tabIndex = 8,
                 .text = "C", .background = colours::orange, .foreground = colours::buttonText,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "Shape4", .kind = ControlKind::Rectangle, .rect = {2040, 5280, 9375, 855},
+    ControlRow{.name = "Shape4", .kind = ControlKind::Rectangle, .rect = {2040, 5280, 9375, 855},
                 .rank = 21, .background = colours::orange, .foreground = colours::white},
-    ControlSpec{.name = "lblB", .rect = {2160, 4320, 9135, 375}, .rank = 22, .tabIndex = 6,
+    ControlRow{.name = "lblB", .rect = {2160, 4320, 9135, 375}, .rank = 22, .tabIndex = 6,
                 .text = "B", .background = colours::orange, .foreground = colours::buttonText,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "Shape3", .kind = ControlKind::Rectangle, .rect = {2040, 4080, 9375, 855},
+    ControlRow{.name = "Shape3", .kind = ControlKind::Rectangle, .rect = {2040, 4080, 9375, 855},
                 .rank = 23, .background = colours::orange, .foreground = colours::white},
-    ControlSpec{.name = "lblA", .rect = {2160, 3120, 9135, 375}, .rank = 24, .tabIndex = 4,
+    ControlRow{.name = "lblA", .rect = {2160, 3120, 9135, 375}, .rank = 24, .tabIndex = 4,
                 .text = "A", .background = colours::orange, .foreground = colours::black,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "Shape2", .kind = ControlKind::Rectangle, .rect = {2040, 2880, 9375, 855},
+    ControlRow{.name = "Shape2", .kind = ControlKind::Rectangle, .rect = {2040, 2880, 9375, 855},
                 .rank = 25, .background = colours::orange, .foreground = colours::white},
-    ControlSpec{.name = "lblQuestion", .rect = {600, 1680, 10575, 375}, .rank = 26, .tabIndex = 2,
+    ControlRow{.name = "lblQuestion", .rect = {600, 1680, 10575, 375}, .rank = 26, .tabIndex = 2,
                 .text = "Question", .background = colours::black, .foreground = colours::white,
                 .font = {"MS Sans Serif", 13.5, false}, .alignment = Alignment::Centre,
                 .shown = false},
-    ControlSpec{.name = "Label2", .rect = {480, 960, 10935, 255}, .rank = 27, .tabIndex = 1,
+    ControlRow{.name = "Label2", .rect = {480, 960, 10935, 255}, .rank = 27, .tabIndex = 1,
                 .text = "Press The Letter That Corresponds With The Correct Answer",
                 .background = colours::blue, .foreground = colours::yellow,
                 .font = {"MS Sans Serif", 9.75, true}, .alignment = Alignment::Centre},
-    ControlSpec{.name = "Label1", .rect = {480, 240, 10935, 735}, .rank = 28, .tabIndex = 0,
+    ControlRow{.name = "Label1", .rect = {480, 240, 10935, 735}, .rank = 28, .tabIndex = 0,
                 .text = "Want To Be A Quiztycoon?", .background = colours::transparent,
                 .foreground = colours::white, .font = {"Courier New", 29.25, true},
                 .alignment = Alignment::Centre},
-    ControlSpec{.name = "Shape1", .kind = ControlKind::Rectangle, .rect = {480, 1320, 10935, 1095},
+    ControlRow{.name = "Shape1", .kind = ControlKind::Rectangle, .rect = {480, 1320, 10935, 1095},
                 .rank = 29, .background = colours::black, .foreground = colours::white},
-    ControlSpec{.name = "Timer1", .kind = ControlKind::Timer, .enabled = false, .intervalMs = 1000},
+    ControlRow{.name = "Timer1", .kind = ControlKind::Timer, .enabled = false, .intervalMs = 1000},
 };
 
 namespace layout_checks {
 
-constexpr bool isWidget(const ControlSpec& c) { return c.kind != ControlKind::Timer; }
+constexpr bool isWidget(const ControlRow& c) { return c.kind != ControlKind::Timer; }
 
 constexpr bool namesAreUnique()
 {
@@ -218,7 +218,7 @@ static_assert(tabIndicesAreUnique());
 
 } // namespace layout_checks
 
-consteval const ControlSpec& controlSpec(std::string_view name)
+consteval const ControlRow& layoutRow(std::string_view name)
 {
     for (const auto& c : kFormLayout)
         if (c.name == name)

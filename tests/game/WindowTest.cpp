@@ -29,7 +29,7 @@ TEST(Window, FixedSizeCentredWithCaptionAndIcon)
 
 struct FontCase {
     const char* control;
-    std::vector<QString> families;   // the design's own family first, then acceptable stand-ins
+    std::vector<QString> families;   // the family the window names first, then acceptable stand-ins
     double points;
     bool bold;
 };
@@ -38,7 +38,7 @@ void PrintTo(const FontCase& c, std::ostream* os) { *os << c.control; }
 
 class Fonts : public testing::TestWithParam<FontCase> {};
 
-// Guards against a missing design font falling back to whatever the machine picks (or a size or
+// Guards against a missing named font falling back to whatever the machine picks (or a size or
 // weight lost on the way) instead of its chosen stand-in.
 TEST_P(Fonts, EachControlGetsItsFamilyOrItsStandIn)
 {
