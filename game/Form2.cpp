@@ -53,35 +53,35 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
       Timer1(this, std::chrono::milliseconds(layoutRow("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
 {
     setWindowTitle(toQString(kWindowCaption));
-    // Naming the format keeps the image plugins from being loaded to probe it.
+    // Naming the format spares probing the file against every image plugin.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG")));
     setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
     setFont(toQFont(kWindowFont));
     Timer1.setEnabled(layoutRow("Timer1").enabled);
 
     m_tabOrder = buildControls(*this);
-    const auto control = [this]<typename T>(T*& member, const char* name) {
-        member = findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(member);
+    // layoutRow() fails the build for a name the layout does not have.
+    const auto control = [this]<typename T>(T*& member, std::string_view name) {
+        member = findChild<T*>(toQString(name), Qt::FindDirectChildrenOnly);
     };
-    control(cmdStart, "cmdStart");
-    control(cmdA, "cmdA");
-    control(cmdB, "cmdB");
-    control(cmdC, "cmdC");
-    control(cmdD, "cmdD");
-    control(Command1, "Command1");
-    control(txtMoney, "txtMoney");
-    control(lblOne, "lblOne");
-    control(lblTwo, "lblTwo");
-    control(lblThree, "lblThree");
-    control(lblFour, "lblFour");
-    control(lblQuestion, "lblQuestion");
-    control(lblA, "lblA");
-    control(lblB, "lblB");
-    control(lblC, "lblC");
-    control(lblD, "lblD");
-    control(Label5, "Label5");
-    control(shpOne, "shpOne");
+    control(cmdStart, layoutRow("cmdStart").name);
+    control(cmdA, layoutRow("cmdA").name);
+    control(cmdB, layoutRow("cmdB").name);
+    control(cmdC, layoutRow("cmdC").name);
+    control(cmdD, layoutRow("cmdD").name);
+    control(Command1, layoutRow("Command1").name);
+    control(txtMoney, layoutRow("txtMoney").name);
+    control(lblOne, layoutRow("lblOne").name);
+    control(lblTwo, layoutRow("lblTwo").name);
+    control(lblThree, layoutRow("lblThree").name);
+    control(lblFour, layoutRow("lblFour").name);
+    control(lblQuestion, layoutRow("lblQuestion").name);
+    control(lblA, layoutRow("lblA").name);
+    control(lblB, layoutRow("lblB").name);
+    control(lblC, layoutRow("lblC").name);
+    control(lblD, layoutRow("lblD").name);
+    control(Label5, layoutRow("Label5").name);
+    control(shpOne, layoutRow("shpOne").name);
 
     const auto onClick = [this](QPushButton* button, void (Form2::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
