@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quiz::jet {
 
@@ -10,7 +12,8 @@ namespace quiz::jet {
 struct Layout {
     std::size_t pageSize;
 
-    // Page 0: the version byte, then an RC4-masked area of `headerMaskLength` bytes.
+    // Page 0: the signature, the version byte, then an RC4-masked area of `headerMaskLength` bytes.
+    static constexpr std::size_t signatureOffset = 4;
     static constexpr std::size_t versionOffset = 0x14;
     static constexpr std::size_t headerMaskOffset = 0x18;
     std::size_t headerMaskLength;
@@ -67,6 +70,17 @@ struct Layout {
     std::size_t columnCodePage;
     std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
+
+// Page 0 opens with these bytes, then one of the signatures (16 bytes with the closing zero).
+constexpr std::array<std::uint8_t, 4> pageZeroStart = {0x00, 0x01, 0x00, 0x00};
+constexpr std::string_view jetSignature{"Standard Jet DB\0", 16};
+constexpr std::string_view aceSignature{"Standard ACE DB\0", 16};
+constexpr std::uint8_t jet3VersionByte = 0x00;
+constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE versions, laid out as Jet 4
+
+// How Jet stores text: the general sort order, and Windows-1252 for Jet 3 and for Jet 4 names.
+constexpr std::uint16_t generalSortOrder = 0x0409;
+constexpr std::uint16_t windows1252CodePage = 1252;
 
 // Row-offset flags in a data page's offset table.
 constexpr std::uint16_t rowDeletedFlag = 0x8000;

@@ -13,8 +13,6 @@ namespace {
 constexpr std::uint8_t userTableType = 0x4E;
 constexpr std::uint8_t systemTableType = 0x53;
 constexpr std::uint32_t jet4Constant = 1625;
-constexpr std::uint16_t generalSortOrder = 0x0409;
-constexpr std::uint16_t windowsLatin1 = 1252;
 constexpr std::size_t longValueEntryLength = 10;
 constexpr std::size_t terminatorLength = 2;
 
@@ -34,7 +32,7 @@ std::size_t writeColumnEntries(const Layout& layout, Format format, const TableS
         put16(entry + layout.columnSortOrder, generalSortOrder);
         if (format == Format::Jet3) {
             put16(entry + layout.columnFormatConstant, 1);
-            put16(entry + layout.columnCodePage, windowsLatin1);
+            put16(entry + layout.columnCodePage, windows1252CodePage);
         } else {
             put32(entry + layout.columnFormatConstant, jet4Constant);
         }
