@@ -62,9 +62,9 @@ struct Layout {
     std::size_t headerPasswordMaskLength;
     std::size_t headerSortOrder;
     std::size_t headerCreationDate;         // double, days since 1899-12-30
-    std::size_t tdefFormatConstant;         // Jet 4: 1625, as in every file Jet writes
+    std::size_t tdefFormatConstant;         // Jet 4: jet4FormatConstant, as in every file Jet writes
     std::size_t tdefAutonumberFlag;
-    std::size_t columnFormatConstant;       // Jet 3: 0x0001; Jet 4: 1625
+    std::size_t columnFormatConstant;       // jet3ColumnConstant or jet4FormatConstant
     std::size_t columnNumberAgain;
     std::size_t columnSortOrder;
     std::size_t columnCodePage;
@@ -81,6 +81,22 @@ constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE version
 // How Jet stores text: the general sort order, and Windows-1252 for Jet 3 and for Jet 4 names.
 constexpr std::uint16_t generalSortOrder = 0x0409;
 constexpr std::uint16_t windows1252CodePage = 1252;
+
+// Table definitions. Jet 4 writes the same constant into the header and each column entry; after
+// the column names come a long-value entry for each Memo/OLE column (column number, then the pg_rows
+// of its owned and free page maps) and a terminator.
+constexpr std::uint8_t userTableType = 0x4E;
+constexpr std::uint8_t systemTableType = 0x53;
+constexpr std::uint32_t jet4FormatConstant = 1625;
+constexpr std::uint16_t jet3ColumnConstant = 0x0001;
+constexpr std::size_t longValueEntryLength = 10;
+constexpr std::uint16_t tdefTerminator = 0xFFFF;
+constexpr std::size_t tdefTerminatorLength = 2;
+constexpr std::size_t tdefContinuationHeader = 8;   // skipped when a definition runs onto more pages
+
+// Column flags of a TDEF column entry.
+constexpr std::uint8_t columnFixedFlag = 0x01;
+constexpr std::uint8_t columnNullableFlag = 0x02;
 
 // Row-offset flags in a data page's offset table.
 constexpr std::uint16_t rowDeletedFlag = 0x8000;

@@ -10,12 +10,6 @@
 namespace quiz::jet {
 namespace {
 
-constexpr std::uint8_t userTableType = 0x4E;
-constexpr std::uint8_t systemTableType = 0x53;
-constexpr std::uint32_t jet4Constant = 1625;
-constexpr std::size_t longValueEntryLength = 10;
-constexpr std::size_t terminatorLength = 2;
-
 // The header fields and the column entries; names and the rest follow at the returned offset.
 std::size_t writeColumnEntries(const Layout& layout, Format format, const TableSchema& schema,
                                std::uint8_t* page)
@@ -31,10 +25,10 @@ std::size_t writeColumnEntries(const Layout& layout, Format format, const TableS
         put16(entry + layout.columnNumberAgain, static_cast<std::uint32_t>(number));
         put16(entry + layout.columnSortOrder, generalSortOrder);
         if (format == Format::Jet3) {
-            put16(entry + layout.columnFormatConstant, 1);
+            put16(entry + layout.columnFormatConstant, jet3ColumnConstant);
             put16(entry + layout.columnCodePage, windows1252CodePage);
         } else {
-            put32(entry + layout.columnFormatConstant, jet4Constant);
+            put32(entry + layout.columnFormatConstant, jet4FormatConstant);
         }
         if (format == Format::Jet4 && column.compressible)
             entry[layout.columnCompression] = 0x01;
@@ -53,7 +47,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
     const std::size_t columnCount = schema.columns.size();
     std::size_t longValueColumns = 0;
     std::vector<std::string> names;
-    std::size_t length = layout.tdefColumnsStart + columnCount * layout.columnEntrySize + terminatorLength;
+    std::size_t length = layout.tdefColumnsStart + columnCount * layout.columnEntrySize + tdefTerminatorLength;
     for (const ColumnSpec& column : schema.columns) {
         names.push_back(encodeText(column.name, format, false).bytes);
         length += layout.columnNameLengthSize + names.back().size();
@@ -76,7 +70,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
         p[3] = 'C';
     } else {
         put16(p + 2, static_cast<std::uint32_t>(page.size() - length - 8));
-        put32(p + layout.tdefFormatConstant, jet4Constant);
+        put32(p + layout.tdefFormatConstant, jet4FormatConstant);
         p[layout.tdefAutonumberFlag] = schema.system ? 0 : 1;
     }
     put32(p + Layout::tdefLength, static_cast<std::uint32_t>(length));
@@ -108,7 +102,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
         put32(p + at + 6, maps.longValuePages[pair++]);
         at += longValueEntryLength;
     }
-    put16(p + at, 0xFFFF);
+    put16(p + at, tdefTerminator);
 }
 
 } // namespace quiz::jet
