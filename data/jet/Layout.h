@@ -103,6 +103,21 @@ constexpr std::uint16_t rowDeletedFlag = 0x8000;
 constexpr std::uint16_t rowPointerFlag = 0x4000;
 constexpr std::uint16_t rowOffsetMask = 0x1FFF;
 
+// A `pg_row` address: the row's page in the high 24 bits, its index in the low 8.
+struct RowAddress {
+    std::uint32_t page;
+    std::uint8_t row;
+    static constexpr RowAddress of(std::uint32_t pgRow)
+    {
+        return {pgRow >> 8, static_cast<std::uint8_t>(pgRow & 0xFF)};
+    }
+};
+
+constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
+{
+    return (page << 8) | row;
+}
+
 // Page types (first byte of a page).
 constexpr std::uint8_t dataPageType = 0x01;
 constexpr std::uint8_t tdefPageType = 0x02;

@@ -42,10 +42,4 @@ inline void put64(std::uint8_t* at, std::uint64_t value)
     put32(at + 4, static_cast<std::uint32_t>(value >> 32));
 }
 
-// A row's address: page number and row index on that page.
-constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
-{
-    return (page << 8) | row;
-}
-
 } // namespace quiz::jet
