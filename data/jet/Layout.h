@@ -118,6 +118,15 @@ constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
     return (page << 8) | row;
 }
 
+// A Memo/OLE field in a row: length and flags, the pg_row of its first LVAL row, 4 unused bytes.
+// An inline value follows the field; each row of an LVAL chain starts with the next row's pg_row.
+constexpr std::size_t longValueFieldLength = 12;
+constexpr std::size_t longValueFirstRowOffset = 4;
+constexpr std::uint32_t longValueInlineFlag = 0x80000000;
+constexpr std::uint32_t longValueSingleRowFlag = 0x40000000;
+constexpr std::uint32_t longValueLengthMask = 0x3FFFFFFF;
+constexpr std::size_t longValueLinkLength = 4;
+
 // Page types (first byte of a page).
 constexpr std::uint8_t dataPageType = 0x01;
 constexpr std::uint8_t tdefPageType = 0x02;
