@@ -1,6 +1,6 @@
 #include "jet/HeaderPage.h"
 
-#include "jet/PageImage.h"
+#include "jet/Bytes.h"
 #include "jet/Rc4.h"
 
 #include <bit>

@@ -113,9 +113,8 @@ std::shared_ptr<const Page> PageFile::readPage(std::uint32_t number)
         fail("cannot be read at page " + std::to_string(number));
     if (m_databaseKey != 0 && number != 0) {
         const std::uint32_t key = m_databaseKey ^ number;
-        const std::array<std::uint8_t, 4> keyBytes = {
-            static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key >> 8),
-            static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 24)};
+        std::array<std::uint8_t, 4> keyBytes{};
+        put32(keyBytes.data(), key);
         rc4Apply(keyBytes, *page);
     }
     return page;

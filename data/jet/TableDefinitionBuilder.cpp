@@ -1,7 +1,7 @@
 #include "jet/TableDefinitionBuilder.h"
 
 #include "DataError.h"
-#include "jet/PageImage.h"
+#include "jet/Bytes.h"
 #include "jet/TextEncoder.h"
 
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "jet/TextEncoder.h"
 
+#include "jet/Bytes.h"
 #include "jet/Cp1252.h"
 
 namespace quiz::jet {
@@ -7,12 +8,6 @@ namespace {
 
 // Shorter texts gain nothing from the two marker bytes.
 constexpr std::size_t minCompressedLength = 3;
-
-void appendUnit(std::string& out, char32_t unit)
-{
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
-}
 
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 {
@@ -49,11 +44,11 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
     text.bytes.reserve(text.bytes.size() + codePoints.size() * 2);
     for (const char32_t cp : codePoints) {
         if (cp < 0x10000) {
-            appendUnit(text.bytes, cp);
+            appendLittleEndian(text.bytes, cp, 2);
             ++text.length;
         } else {
-            appendUnit(text.bytes, 0xD800 + ((cp - 0x10000) >> 10));
-            appendUnit(text.bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+            appendLittleEndian(text.bytes, 0xD800 + ((cp - 0x10000) >> 10), 2);
+            appendLittleEndian(text.bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF), 2);
             text.length += 2;
         }
     }

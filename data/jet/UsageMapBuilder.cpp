@@ -1,6 +1,7 @@
 #include "jet/UsageMapBuilder.h"
 
 #include "DataError.h"
+#include "jet/Bytes.h"
 
 #include <algorithm>
 
