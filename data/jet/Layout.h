@@ -82,6 +82,11 @@ constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE version
 constexpr std::uint16_t generalSortOrder = 0x0409;
 constexpr std::uint16_t windows1252CodePage = 1252;
 
+// Jet 4 text that opens with the marker is "compressed": one byte a character, each switch byte
+// turning to UTF-16LE and back (TextDecoder.h).
+constexpr std::array<std::uint8_t, 2> compressedTextMarker = {0xFF, 0xFE};
+constexpr std::uint8_t compressedTextSwitch = 0x00;
+
 // Table definitions. Jet 4 writes the same constant into the header and each column entry; after
 // the column names come a long-value entry for each Memo/OLE column (column number, then the pg_rows
 // of its owned and free page maps) and a terminator.

@@ -1,7 +1,9 @@
 #include "jet/TextDecoder.h"
 
 #include "jet/Cp1252.h"
+#include "jet/Layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quiz::jet {
@@ -51,7 +53,7 @@ std::string decodeCompressed(std::span<const std::uint8_t> bytes)
     Utf16Sink sink(out);
     bool compressed = true;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (bytes[i] == 0) {
+        if (bytes[i] == compressedTextSwitch) {
             compressed = !compressed;
             ++i;
         } else if (compressed) {
@@ -86,8 +88,9 @@ std::string decodeText(ByteView bytes, Version version)
     const auto data = bytes.span();
     if (version == Version::Jet3)
         return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    if (data.size() >= 2 && data[0] == 0xFF && data[1] == 0xFE)
-        return decodeCompressed(data.subspan(2));
+    const auto& marker = compressedTextMarker;
+    if (data.size() >= marker.size() && std::equal(marker.begin(), marker.end(), data.begin()))
+        return decodeCompressed(data.subspan(marker.size()));
     return decodeUtf16(data);
 }
 

@@ -2,6 +2,7 @@
 
 #include "jet/Bytes.h"
 #include "jet/Cp1252.h"
+#include "jet/Layout.h"
 
 namespace quiz::jet {
 namespace {
@@ -30,17 +31,19 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
 
     EncodedText text;
     if (fitsOneByte && codePoints.size() >= minCompressedLength) {
-        text.bytes.reserve(codePoints.size() + 2);
-        text.bytes = "\xFF\xFE";
+        text.bytes.reserve(codePoints.size() + compressedTextMarker.size());
+        text.bytes.assign(compressedTextMarker.begin(), compressedTextMarker.end());
         for (const char32_t cp : codePoints)
             text.bytes += static_cast<char>(cp);
         text.length = codePoints.size();
         return text;
     }
-    // UTF-16 that begins with U+FEFF would read as the compressed marker; the marker and a 00
-    // switch to two-byte characters keep it.
-    if (!codePoints.empty() && codePoints.front() == 0xFEFF)
-        text.bytes.assign("\xFF\xFE\x00", 3);
+    // UTF-16 that begins with U+FEFF would read as the compressed marker; the marker and a switch
+    // to two-byte characters keep it.
+    if (!codePoints.empty() && codePoints.front() == 0xFEFF) {
+        text.bytes.assign(compressedTextMarker.begin(), compressedTextMarker.end());
+        text.bytes += static_cast<char>(compressedTextSwitch);
+    }
     text.bytes.reserve(text.bytes.size() + codePoints.size() * 2);
     for (const char32_t cp : codePoints) {
         if (cp < 0x10000) {
