@@ -49,7 +49,8 @@ struct Layout {
     static constexpr std::size_t dataFreeSpace = 2;
     static constexpr std::size_t dataOwner = 4;
     std::size_t dataRowCount;
-    std::size_t dataRowOffsets;   // 2 bytes a row
+    std::size_t dataRowOffsets;   // dataRowOffsetSize bytes a row
+    static constexpr std::size_t dataRowOffsetSize = 2;
 
     // Row: the column count at its start and each var-column offset are this many bytes.
     std::size_t rowFieldSize;
@@ -136,6 +137,8 @@ constexpr std::size_t longValueLinkLength = 4;
 constexpr std::uint8_t dataPageType = 0x01;
 constexpr std::uint8_t tdefPageType = 0x02;
 constexpr std::uint8_t usageBitmapPageType = 0x05;
+// Byte 1 of data, TDEF and bitmap pages, as Jet writes it.
+constexpr std::uint8_t pageSecondByte = 0x01;
 
 // The catalog's table definition always sits on page 2.
 constexpr std::uint32_t catalogPage = 2;

@@ -64,7 +64,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
 
     std::uint8_t* p = page.data();
     p[0] = tdefPageType;
-    p[1] = 0x01;
+    p[1] = pageSecondByte;
     if (format == Format::Jet3) {
         p[2] = 'V';
         p[3] = 'C';
