@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace quiz::jet {
 
@@ -51,5 +52,31 @@ private:
 
     std::span<const std::uint8_t> m_bytes;
 };
+
+// Every number in the file is little-endian; these write them for the builder.
+inline void put16(std::uint8_t* at, std::uint32_t value)
+{
+    at[0] = static_cast<std::uint8_t>(value);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+inline void put32(std::uint8_t* at, std::uint32_t value)
+{
+    put16(at, value);
+    put16(at + 2, value >> 16);
+}
+
+inline void put64(std::uint8_t* at, std::uint64_t value)
+{
+    put32(at, static_cast<std::uint32_t>(value));
+    put32(at + 4, static_cast<std::uint32_t>(value >> 32));
+}
+
+// Appends the low `length` bytes of `value`, for cells and text built as strings.
+inline void appendLittleEndian(std::string& out, std::uint64_t value, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        out += static_cast<char>(value >> (8 * i));
+}
 
 } // namespace quiz::jet

@@ -12,7 +12,7 @@ DataPage::DataPage(PageFile& file, std::uint32_t number)
     if (bytes.u8(0) != dataPageType)
         file.damaged("page " + std::to_string(number) + " is not a data page");
     m_rowCount = bytes.u16(layout.dataRowCount);
-    if (!bytes.holds(layout.dataRowOffsets, m_rowCount * 2))
+    if (!bytes.holds(layout.dataRowOffsets, m_rowCount * Layout::dataRowOffsetSize))
         file.damaged("data page " + std::to_string(number) + " claims " + std::to_string(m_rowCount)
                      + " rows");
 }
@@ -24,7 +24,7 @@ std::uint32_t DataPage::owner() const
 
 std::uint16_t DataPage::slot(std::size_t index) const
 {
-    return ByteView(*m_page).u16(m_file->layout().dataRowOffsets + index * 2);
+    return ByteView(*m_page).u16(m_file->layout().dataRowOffsets + index * Layout::dataRowOffsetSize);
 }
 
 RowSlot DataPage::row(std::size_t index) const
@@ -35,7 +35,7 @@ RowSlot DataPage::row(std::size_t index) const
     const std::uint16_t entry = slot(index);
     const std::size_t start = entry & rowOffsetMask;
     const std::size_t end = index == 0 ? m_page->size() : slot(index - 1) & rowOffsetMask;
-    const std::size_t tableEnd = m_file->layout().dataRowOffsets + m_rowCount * 2;
+    const std::size_t tableEnd = m_file->layout().dataRowOffsets + m_rowCount * Layout::dataRowOffsetSize;
     if (start < tableEnd || end > m_page->size() || start > end)
         m_file->damaged("row " + std::to_string(index) + " of page " + std::to_string(m_number)
                         + " lies outside its page");

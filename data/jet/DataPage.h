@@ -9,16 +9,6 @@
 
 namespace quiz::jet {
 
-// A `pg_row` address: the row's page in the high 24 bits, its index in the low 8.
-struct RowAddress {
-    std::uint32_t page;
-    std::uint8_t row;
-    static RowAddress of(std::uint32_t pgRow)
-    {
-        return {pgRow >> 8, static_cast<std::uint8_t>(pgRow & 0xFF)};
-    }
-};
-
 // One slot of a data page's row table, with the flags it carries; holds its page in memory.
 struct RowSlot {
     std::shared_ptr<const Page> page;

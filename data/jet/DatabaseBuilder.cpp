@@ -27,7 +27,8 @@ std::size_t longValueColumns(const TableSchema& schema)
 
 std::size_t mapsPerPage(const Layout& layout)
 {
-    const std::size_t fit = (layout.pageSize - layout.dataRowOffsets) / (layout.usageMapLength + 2);
+    const std::size_t fit =
+        (layout.pageSize - layout.dataRowOffsets) / (layout.usageMapLength + Layout::dataRowOffsetSize);
     return std::min(fit, DataPageBuilder::maxRows);
 }
 

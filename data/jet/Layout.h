@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quiz::jet {
 
@@ -10,7 +12,8 @@ namespace quiz::jet {
 struct Layout {
     std::size_t pageSize;
 
-    // Page 0: the version byte, then an RC4-masked area of `headerMaskLength` bytes.
+    // Page 0: the signature, the version byte, then an RC4-masked area of `headerMaskLength` bytes.
+    static constexpr std::size_t signatureOffset = 4;
     static constexpr std::size_t versionOffset = 0x14;
     static constexpr std::size_t headerMaskOffset = 0x18;
     std::size_t headerMaskLength;
@@ -46,7 +49,8 @@ struct Layout {
     static constexpr std::size_t dataFreeSpace = 2;
     static constexpr std::size_t dataOwner = 4;
     std::size_t dataRowCount;
-    std::size_t dataRowOffsets;   // 2 bytes a row
+    std::size_t dataRowOffsets;   // dataRowOffsetSize bytes a row
+    static constexpr std::size_t dataRowOffsetSize = 2;
 
     // Row: the column count at its start and each var-column offset are this many bytes.
     std::size_t rowFieldSize;
@@ -59,24 +63,82 @@ struct Layout {
     std::size_t headerPasswordMaskLength;
     std::size_t headerSortOrder;
     std::size_t headerCreationDate;         // double, days since 1899-12-30
-    std::size_t tdefFormatConstant;         // Jet 4: 1625, as in every file Jet writes
+    std::size_t tdefFormatConstant;         // Jet 4: jet4FormatConstant, as in every file Jet writes
     std::size_t tdefAutonumberFlag;
-    std::size_t columnFormatConstant;       // Jet 3: 0x0001; Jet 4: 1625
+    std::size_t columnFormatConstant;       // jet3ColumnConstant or jet4FormatConstant
     std::size_t columnNumberAgain;
     std::size_t columnSortOrder;
     std::size_t columnCodePage;
     std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
 
+// Page 0 opens with these bytes, then one of the signatures (16 bytes with the closing zero).
+constexpr std::array<std::uint8_t, 4> pageZeroStart = {0x00, 0x01, 0x00, 0x00};
+constexpr std::string_view jetSignature{"Standard Jet DB\0", 16};
+constexpr std::string_view aceSignature{"Standard ACE DB\0", 16};
+constexpr std::uint8_t jet3VersionByte = 0x00;
+constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE versions, laid out as Jet 4
+
+// How Jet stores text: the general sort order, and Windows-1252 for Jet 3 and for Jet 4 names.
+constexpr std::uint16_t generalSortOrder = 0x0409;
+constexpr std::uint16_t windows1252CodePage = 1252;
+
+// Jet 4 text that opens with the marker is "compressed": one byte a character, each switch byte
+// turning to UTF-16LE and back (TextDecoder.h).
+constexpr std::array<std::uint8_t, 2> compressedTextMarker = {0xFF, 0xFE};
+constexpr std::uint8_t compressedTextSwitch = 0x00;
+
+// Table definitions. Jet 4 writes the same constant into the header and each column entry; after
+// the column names come a long-value entry for each Memo/OLE column (column number, then the pg_rows
+// of its owned and free page maps) and a terminator.
+constexpr std::uint8_t userTableType = 0x4E;
+constexpr std::uint8_t systemTableType = 0x53;
+constexpr std::uint32_t jet4FormatConstant = 1625;
+constexpr std::uint16_t jet3ColumnConstant = 0x0001;
+constexpr std::size_t longValueEntryLength = 10;
+constexpr std::uint16_t tdefTerminator = 0xFFFF;
+constexpr std::size_t tdefTerminatorLength = 2;
+constexpr std::size_t tdefContinuationHeader = 8;   // skipped when a definition runs onto more pages
+
+// Column flags of a TDEF column entry.
+constexpr std::uint8_t columnFixedFlag = 0x01;
+constexpr std::uint8_t columnNullableFlag = 0x02;
+
 // Row-offset flags in a data page's offset table.
 constexpr std::uint16_t rowDeletedFlag = 0x8000;
 constexpr std::uint16_t rowPointerFlag = 0x4000;
 constexpr std::uint16_t rowOffsetMask = 0x1FFF;
 
+// A `pg_row` address: the row's page in the high 24 bits, its index in the low 8.
+struct RowAddress {
+    std::uint32_t page;
+    std::uint8_t row;
+    static constexpr RowAddress of(std::uint32_t pgRow)
+    {
+        return {pgRow >> 8, static_cast<std::uint8_t>(pgRow & 0xFF)};
+    }
+};
+
+constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
+{
+    return (page << 8) | row;
+}
+
+// A Memo/OLE field in a row: length and flags, the pg_row of its first LVAL row, 4 unused bytes.
+// An inline value follows the field; each row of an LVAL chain starts with the next row's pg_row.
+constexpr std::size_t longValueFieldLength = 12;
+constexpr std::size_t longValueFirstRowOffset = 4;
+constexpr std::uint32_t longValueInlineFlag = 0x80000000;
+constexpr std::uint32_t longValueSingleRowFlag = 0x40000000;
+constexpr std::uint32_t longValueLengthMask = 0x3FFFFFFF;
+constexpr std::size_t longValueLinkLength = 4;
+
 // Page types (first byte of a page).
 constexpr std::uint8_t dataPageType = 0x01;
 constexpr std::uint8_t tdefPageType = 0x02;
 constexpr std::uint8_t usageBitmapPageType = 0x05;
+// Byte 1 of data, TDEF and bitmap pages, as Jet writes it.
+constexpr std::uint8_t pageSecondByte = 0x01;
 
 // The catalog's table definition always sits on page 2.
 constexpr std::uint32_t catalogPage = 2;

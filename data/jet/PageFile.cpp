@@ -14,13 +14,7 @@ namespace {
 // Enough for a scan's data page, an overflow or memo page and the usage-map pages it walks.
 constexpr std::size_t cacheCapacity = 16;
 
-constexpr std::array<std::uint8_t, 4> pageZeroStart = {0x00, 0x01, 0x00, 0x00};
-constexpr std::string_view jetSignature{"Standard Jet DB\0", 16};
-constexpr std::string_view aceSignature{"Standard ACE DB\0", 16};
-constexpr std::size_t signatureOffset = 4;
-
 constexpr std::uint16_t defaultCodePage = 0;
-constexpr std::uint16_t windows1252 = 1252;
 
 } // namespace
 
@@ -64,13 +58,16 @@ void PageFile::readHeader()
     m_stream.seekg(0);
     if (!m_stream.read(reinterpret_cast<char*>(start.data()), start.size()))
         fail("cannot be read");
-    const std::string_view signature(reinterpret_cast<const char*>(start.data()) + signatureOffset, 16);
+    const std::string_view signature(reinterpret_cast<const char*>(start.data()) + Layout::signatureOffset,
+                                     jetSignature.size());
     if (!std::equal(pageZeroStart.begin(), pageZeroStart.end(), start.begin())
         || (signature != jetSignature && signature != aceSignature))
         fail("is not a Jet database");
 
     const std::uint8_t versionByte = start[Layout::versionOffset];
-    m_version = versionByte == 0 ? Version::Jet3 : versionByte == 1 ? Version::Jet4 : Version::Ace;
+    m_version = versionByte == jet3VersionByte   ? Version::Jet3
+                : versionByte == jet4VersionByte ? Version::Jet4
+                                                 : Version::Ace;
     m_layout = m_version == Version::Jet3 ? &jet3Layout : &jet4Layout;
     m_pageCount = static_cast<std::uint32_t>(
         std::min<std::uintmax_t>(m_fileSize / m_layout->pageSize, UINT32_MAX));
@@ -84,7 +81,7 @@ void PageFile::readHeader()
     const ByteView bytes(header);
     m_databaseKey = bytes.u32(Layout::databaseKeyOffset);
     const std::uint16_t codePage = bytes.u16(Layout::codePageOffset);
-    if (m_version == Version::Jet3 && codePage != defaultCodePage && codePage != windows1252)
+    if (m_version == Version::Jet3 && codePage != defaultCodePage && codePage != windows1252CodePage)
         fail("stores its text in code page " + std::to_string(codePage)
              + "; only Windows-1252 text can be read");
 }
@@ -116,9 +113,8 @@ std::shared_ptr<const Page> PageFile::readPage(std::uint32_t number)
         fail("cannot be read at page " + std::to_string(number));
     if (m_databaseKey != 0 && number != 0) {
         const std::uint32_t key = m_databaseKey ^ number;
-        const std::array<std::uint8_t, 4> keyBytes = {
-            static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key >> 8),
-            static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 24)};
+        std::array<std::uint8_t, 4> keyBytes{};
+        put32(keyBytes.data(), key);
         rc4Apply(keyBytes, *page);
     }
     return page;

@@ -24,28 +24,4 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-inline void put16(std::uint8_t* at, std::uint32_t value)
-{
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-inline void put32(std::uint8_t* at, std::uint32_t value)
-{
-    put16(at, value);
-    put16(at + 2, value >> 16);
-}
-
-inline void put64(std::uint8_t* at, std::uint64_t value)
-{
-    put32(at, static_cast<std::uint32_t>(value));
-    put32(at + 4, static_cast<std::uint32_t>(value >> 32));
-}
-
-// A row's address: page number and row index on that page.
-constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
-{
-    return (page << 8) | row;
-}
-
 } // namespace quiz::jet

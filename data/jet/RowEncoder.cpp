@@ -1,6 +1,6 @@
 #include "jet/RowEncoder.h"
 
-#include "jet/PageImage.h"
+#include "jet/Bytes.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "jet/SystemCatalog.h"
 
+#include "jet/Bytes.h"
 #include "jet/Layout.h"
 #include "jet/TextEncoder.h"
 
@@ -21,9 +22,8 @@ enum ObjectType : std::int16_t { tableObject = 1, databaseObject = 2, folderObje
 
 std::string littleEndian(std::uint64_t value, std::size_t bytes)
 {
-    std::string out(bytes, '\0');
-    for (std::size_t i = 0; i < bytes; ++i)
-        out[i] = static_cast<char>(value >> (8 * i));
+    std::string out;
+    appendLittleEndian(out, value, bytes);
     return out;
 }
 

@@ -10,10 +10,8 @@
 namespace quiz::jet {
 namespace {
 
-constexpr std::size_t continuationHeader = 8;
 // Jet's own limits (255 columns, 32 indexes) keep a definition to a few pages; more is damage.
 constexpr std::size_t maxDefinitionPages = 64;
-constexpr std::uint8_t fixedLengthFlag = 0x01;
 
 // The definition's pages joined into one buffer: the first page whole, then each continuation
 // page without its header.
@@ -32,7 +30,7 @@ std::vector<std::uint8_t> readChain(PageFile& file, std::uint32_t first, const s
         if (view.u8(0) != tdefPageType)
             file.damaged("page " + std::to_string(number) + " is not part of the definition of "
                          + what);
-        const std::size_t skip = bytes.empty() ? 0 : continuationHeader;
+        const std::size_t skip = bytes.empty() ? 0 : tdefContinuationHeader;
         bytes.insert(bytes.end(), page->begin() + static_cast<std::ptrdiff_t>(skip), page->end());
         number = view.u32(Layout::tdefNextPage);
     }
@@ -70,7 +68,7 @@ TableDefinition readTableDefinition(PageFile& file, std::uint32_t page, std::str
             const ByteView entry = tdef.sub(entriesStart + i * layout.columnEntrySize, layout.columnEntrySize);
             columns[i].type = static_cast<ColumnType>(entry.u8(Layout::columnType));
             columns[i].number = entry.u16(layout.columnNumber);
-            storage[i] = {(entry.u8(layout.columnFlags) & fixedLengthFlag) != 0,
+            storage[i] = {(entry.u8(layout.columnFlags) & columnFixedFlag) != 0,
                           entry.u16(layout.columnVarIndex), entry.u16(layout.columnFixedOffset)};
         }
         std::size_t pos = entriesStart + columnCount * layout.columnEntrySize;

@@ -1,7 +1,7 @@
 #include "jet/TableDefinitionBuilder.h"
 
 #include "DataError.h"
-#include "jet/PageImage.h"
+#include "jet/Bytes.h"
 #include "jet/TextEncoder.h"
 
 #include <cstring>
@@ -9,14 +9,6 @@
 
 namespace quiz::jet {
 namespace {
-
-constexpr std::uint8_t userTableType = 0x4E;
-constexpr std::uint8_t systemTableType = 0x53;
-constexpr std::uint32_t jet4Constant = 1625;
-constexpr std::uint16_t generalSortOrder = 0x0409;
-constexpr std::uint16_t windowsLatin1 = 1252;
-constexpr std::size_t longValueEntryLength = 10;
-constexpr std::size_t terminatorLength = 2;
 
 // The header fields and the column entries; names and the rest follow at the returned offset.
 std::size_t writeColumnEntries(const Layout& layout, Format format, const TableSchema& schema,
@@ -33,10 +25,10 @@ std::size_t writeColumnEntries(const Layout& layout, Format format, const TableS
         put16(entry + layout.columnNumberAgain, static_cast<std::uint32_t>(number));
         put16(entry + layout.columnSortOrder, generalSortOrder);
         if (format == Format::Jet3) {
-            put16(entry + layout.columnFormatConstant, 1);
-            put16(entry + layout.columnCodePage, windowsLatin1);
+            put16(entry + layout.columnFormatConstant, jet3ColumnConstant);
+            put16(entry + layout.columnCodePage, windows1252CodePage);
         } else {
-            put32(entry + layout.columnFormatConstant, jet4Constant);
+            put32(entry + layout.columnFormatConstant, jet4FormatConstant);
         }
         if (format == Format::Jet4 && column.compressible)
             entry[layout.columnCompression] = 0x01;
@@ -55,7 +47,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
     const std::size_t columnCount = schema.columns.size();
     std::size_t longValueColumns = 0;
     std::vector<std::string> names;
-    std::size_t length = layout.tdefColumnsStart + columnCount * layout.columnEntrySize + terminatorLength;
+    std::size_t length = layout.tdefColumnsStart + columnCount * layout.columnEntrySize + tdefTerminatorLength;
     for (const ColumnSpec& column : schema.columns) {
         names.push_back(encodeText(column.name, format, false).bytes);
         length += layout.columnNameLengthSize + names.back().size();
@@ -72,13 +64,13 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
 
     std::uint8_t* p = page.data();
     p[0] = tdefPageType;
-    p[1] = 0x01;
+    p[1] = pageSecondByte;
     if (format == Format::Jet3) {
         p[2] = 'V';
         p[3] = 'C';
     } else {
         put16(p + 2, static_cast<std::uint32_t>(page.size() - length - 8));
-        put32(p + layout.tdefFormatConstant, jet4Constant);
+        put32(p + layout.tdefFormatConstant, jet4FormatConstant);
         p[layout.tdefAutonumberFlag] = schema.system ? 0 : 1;
     }
     put32(p + Layout::tdefLength, static_cast<std::uint32_t>(length));
@@ -110,7 +102,7 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
         put32(p + at + 6, maps.longValuePages[pair++]);
         at += longValueEntryLength;
     }
-    put16(p + at, 0xFFFF);
+    put16(p + at, tdefTerminator);
 }
 
 } // namespace quiz::jet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jet/Layout.h"
 #include "jet/Value.h"
 
 #include <cstdint>
@@ -7,10 +8,6 @@
 #include <vector>
 
 namespace quiz::jet {
-
-// Column flags of a TDEF column entry.
-constexpr std::uint8_t columnFixedFlag = 0x01;
-constexpr std::uint8_t columnNullableFlag = 0x02;
 
 // A column as the writer lays it out; its position in TableSchema::columns is its column number.
 struct ColumnSpec {

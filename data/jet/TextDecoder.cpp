@@ -1,7 +1,9 @@
 #include "jet/TextDecoder.h"
 
 #include "jet/Cp1252.h"
+#include "jet/Layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quiz::jet {
@@ -45,20 +47,20 @@ private:
     char16_t m_high = 0;
 };
 
-std::string decodeCompressed(std::span<const std::uint8_t> bytes)
+std::string decodeCompressed(ByteView bytes)
 {
     std::string out;
     Utf16Sink sink(out);
     bool compressed = true;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (bytes[i] == 0) {
+        if (bytes.u8(i) == compressedTextSwitch) {
             compressed = !compressed;
             ++i;
         } else if (compressed) {
-            sink.put(bytes[i]);
+            sink.put(bytes.u8(i));
             ++i;
         } else if (i + 1 < bytes.size()) {
-            sink.put(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+            sink.put(bytes.u16(i));
             i += 2;
         } else {
             break;   // a lone trailing byte holds no character
@@ -68,13 +70,13 @@ std::string decodeCompressed(std::span<const std::uint8_t> bytes)
     return out;
 }
 
-std::string decodeUtf16(std::span<const std::uint8_t> bytes)
+std::string decodeUtf16(ByteView bytes)
 {
     std::string out;
     out.reserve(bytes.size() / 2);
     Utf16Sink sink(out);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        sink.put(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        sink.put(bytes.u16(i));
     sink.finish();
     return out;
 }
@@ -86,9 +88,10 @@ std::string decodeText(ByteView bytes, Version version)
     const auto data = bytes.span();
     if (version == Version::Jet3)
         return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    if (data.size() >= 2 && data[0] == 0xFF && data[1] == 0xFE)
-        return decodeCompressed(data.subspan(2));
-    return decodeUtf16(data);
+    const auto& marker = compressedTextMarker;
+    if (data.size() >= marker.size() && std::equal(marker.begin(), marker.end(), data.begin()))
+        return decodeCompressed(bytes.sub(marker.size(), bytes.size() - marker.size()));
+    return decodeUtf16(bytes);
 }
 
 } // namespace quiz::jet

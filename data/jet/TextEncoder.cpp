@@ -1,18 +1,14 @@
 #include "jet/TextEncoder.h"
 
+#include "jet/Bytes.h"
 #include "jet/Cp1252.h"
+#include "jet/Layout.h"
 
 namespace quiz::jet {
 namespace {
 
 // Shorter texts gain nothing from the two marker bytes.
 constexpr std::size_t minCompressedLength = 3;
-
-void appendUnit(std::string& out, char32_t unit)
-{
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
-}
 
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 {
@@ -35,25 +31,27 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
 
     EncodedText text;
     if (fitsOneByte && codePoints.size() >= minCompressedLength) {
-        text.bytes.reserve(codePoints.size() + 2);
-        text.bytes = "\xFF\xFE";
+        text.bytes.reserve(codePoints.size() + compressedTextMarker.size());
+        text.bytes.assign(compressedTextMarker.begin(), compressedTextMarker.end());
         for (const char32_t cp : codePoints)
             text.bytes += static_cast<char>(cp);
         text.length = codePoints.size();
         return text;
     }
-    // UTF-16 that begins with U+FEFF would read as the compressed marker; the marker and a 00
-    // switch to two-byte characters keep it.
-    if (!codePoints.empty() && codePoints.front() == 0xFEFF)
-        text.bytes.assign("\xFF\xFE\x00", 3);
+    // UTF-16 that begins with U+FEFF would read as the compressed marker; the marker and a switch
+    // to two-byte characters keep it.
+    if (!codePoints.empty() && codePoints.front() == 0xFEFF) {
+        text.bytes.assign(compressedTextMarker.begin(), compressedTextMarker.end());
+        text.bytes += static_cast<char>(compressedTextSwitch);
+    }
     text.bytes.reserve(text.bytes.size() + codePoints.size() * 2);
     for (const char32_t cp : codePoints) {
         if (cp < 0x10000) {
-            appendUnit(text.bytes, cp);
+            appendLittleEndian(text.bytes, cp, 2);
             ++text.length;
         } else {
-            appendUnit(text.bytes, 0xD800 + ((cp - 0x10000) >> 10));
-            appendUnit(text.bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+            appendLittleEndian(text.bytes, 0xD800 + ((cp - 0x10000) >> 10), 2);
+            appendLittleEndian(text.bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF), 2);
             text.length += 2;
         }
     }

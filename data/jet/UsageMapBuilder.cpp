@@ -1,6 +1,7 @@
 #include "jet/UsageMapBuilder.h"
 
 #include "DataError.h"
+#include "jet/Bytes.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, s
         put32(&row[usageMapPagesOffset + 4 * slot], number);
         std::uint8_t* page = image.page(number).data();
         page[0] = usageBitmapPageType;
-        page[1] = 0x01;
+        page[1] = pageSecondByte;
         const std::size_t coverFirst = slot * bits;
         const std::size_t from = std::max<std::size_t>(marked.first, coverFirst);
         const std::size_t to = std::min<std::size_t>(marked.end, coverFirst + bits);
