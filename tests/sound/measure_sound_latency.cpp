@@ -94,6 +94,7 @@ int main(int argc, char** argv)
         marks.push_back(r);
     }
     recorder.finish();
+    std::filesystem::remove_all(folder);
 
     const auto& rec = recorder.samples();
     // Each figure runs from the call to the arrival of the chunk that shows its effect, so it
