@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReplaceFile.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -9,5 +11,8 @@ namespace quiz {
 // one back (atomically: the file always holds the old or the new bytes) and returns StartRow,
 // the set number times 9. Throws DataError naming the file; on a throw the file keeps its bytes.
 std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile);
+
+// The same, with the final rename of the rewritten file handed in (tests stop or fail it there).
+std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile, const RenameStep& rename);
 
 } // namespace quiz

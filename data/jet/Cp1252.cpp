@@ -24,8 +24,9 @@ std::optional<char> toCp1252(char32_t cp)
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; nullopt on a malformed sequence.
-std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& pos)
+} // namespace
+
+std::optional<char32_t> nextUtf8CodePoint(std::string_view s, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
     int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
@@ -41,8 +42,6 @@ std::optional<char32_t> nextCodePoint(std::string_view s, std::size_t& pos)
     pos += extra + 1;
     return cp;
 }
-
-} // namespace
 
 void appendUtf8(std::string& out, char32_t cp)
 {
@@ -79,7 +78,7 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto cp = nextCodePoint(utf8, pos);
+        const auto cp = nextUtf8CodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;
         const auto byte = toCp1252(*cp);

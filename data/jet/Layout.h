@@ -53,6 +53,19 @@ struct Layout {
 
     // Usage-map rows: 5 header bytes, then an inline bitmap or reference page numbers.
     std::size_t usageMapLength;
+
+    // Fields only the writer fills; 0 where the format has no such field.
+    std::size_t headerPasswordMask;         // Jet 4 keeps the password XOR the creation date here
+    std::size_t headerPasswordMaskLength;
+    std::size_t headerSortOrder;
+    std::size_t headerCreationDate;         // double, days since 1899-12-30
+    std::size_t tdefFormatConstant;         // Jet 4: 1625, as in every file Jet writes
+    std::size_t tdefAutonumberFlag;
+    std::size_t columnFormatConstant;       // Jet 3: 0x0001; Jet 4: 1625
+    std::size_t columnNumberAgain;
+    std::size_t columnSortOrder;
+    std::size_t columnCodePage;
+    std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
 
 constexpr Layout jet3Layout{
@@ -80,6 +93,17 @@ constexpr Layout jet3Layout{
     .dataRowOffsets = 10,
     .rowFieldSize = 1,
     .usageMapLength = 5 + 128,
+    .headerPasswordMask = 0x42,
+    .headerPasswordMaskLength = 20,
+    .headerSortOrder = 0x3A,
+    .headerCreationDate = 0,
+    .tdefFormatConstant = 0,
+    .tdefAutonumberFlag = 0,
+    .columnFormatConstant = 7,
+    .columnNumberAgain = 5,
+    .columnSortOrder = 9,
+    .columnCodePage = 11,
+    .columnCompression = 0,
 };
 
 constexpr Layout jet4Layout{
@@ -107,6 +131,17 @@ constexpr Layout jet4Layout{
     .dataRowOffsets = 14,
     .rowFieldSize = 2,
     .usageMapLength = 5 + 64,
+    .headerPasswordMask = 0x42,
+    .headerPasswordMaskLength = 40,
+    .headerSortOrder = 0x6E,
+    .headerCreationDate = 0x72,
+    .tdefFormatConstant = 12,
+    .tdefAutonumberFlag = 24,
+    .columnFormatConstant = 1,
+    .columnNumberAgain = 9,
+    .columnSortOrder = 11,
+    .columnCodePage = 0,
+    .columnCompression = 16,
 };
 
 // Row-offset flags in a data page's offset table.

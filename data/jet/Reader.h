@@ -15,6 +15,7 @@ enum class Version { Jet3, Jet4, Ace };
 
 class PageFile;   // the bounds-checked page source behind a Database
 struct TableDefinition;
+class Catalog;
 
 // Streams one table's rows in physical order (usage map, then row index), reading each data page
 // only when a row on it is asked for. Keeps its database open.
@@ -58,8 +59,9 @@ public:
     Table table(std::string_view name) const;          // case-insensitive, as Jet compares
 
 private:
-    explicit Database(std::shared_ptr<PageFile>);
+    Database(std::shared_ptr<PageFile>, std::shared_ptr<const Catalog>);
     std::shared_ptr<PageFile> m_file;
+    std::shared_ptr<const Catalog> m_catalog;
 };
 
 } // namespace quiz::jet

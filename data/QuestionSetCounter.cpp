@@ -1,0 +1,152 @@
+#include "QuestionSetCounter.h"
+
+#include "DataError.h"
+#include "FileDescriptor.h"
+#include "ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quiz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int16_t LastSet = 4;
+constexpr std::int16_t RowsPerSet = 9;
+constexpr std::string_view ResetForm = "0\r\n";
+
+std::string quoted(const fs::path& file)
+{
+    return "'" + file.string() + "'";
+}
+
+// Only the first three characters after the leading spaces count, and trailing spaces cut from
+// the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
+std::string readLeadingCharacters(const fs::path& file)
+{
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw DataError("Could not find file " + quoted(file) + ".");
+        throw DataError("Could not read " + quoted(file) + ": " + std::generic_category().message(errno) + ".");
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw DataError("Could not read " + quoted(file) + ": it is not a regular file.");
+    if (status.st_size == 0)
+        throw DataError("Input past end of file: the counter file " + quoted(file) + " is empty.");
+
+    std::string kept;
+    bool pastLeadingSpaces = false;
+    char buffer[512];
+    while (kept.size() < 3) {
+        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw DataError("Could not read " + quoted(file) + ": " + std::generic_category().message(errno) + ".");
+        if (count == 0)
+            break;
+        for (ssize_t i = 0; i < count && kept.size() < 3; ++i) {
+            pastLeadingSpaces = pastLeadingSpaces || buffer[i] != ' ';
+            if (pastLeadingSpaces)
+                kept.push_back(buffer[i]);
+        }
+    }
+    return kept;
+}
+
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// An optional sign and decimal digits, white space around them ignored; nothing else.
+std::optional<std::int16_t> toInteger(std::string_view text)
+{
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    int value = 0;   // at most three characters: no overflow
+    for (const char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+// The characters as the error report shows them, control characters spelled out.
+std::string shown(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += Hex[static_cast<unsigned char>(c) >> 4];
+            out += Hex[static_cast<unsigned char>(c) & 0xF];
+        } else
+            out += c;
+    }
+    return out;
+}
+
+// The number form of a set number; only 1 to 4 are ever written, so it never takes a minus sign.
+std::string numberForm(std::int16_t n)
+{
+    return " " + std::to_string(n) + " \r\n";
+}
+
+} // namespace
+
+std::int16_t rotateQuestionSet(const fs::path& counterFile)
+{
+    return rotateQuestionSet(counterFile, renameFile);
+}
+
+std::int16_t rotateQuestionSet(const fs::path& counterFile, const RenameStep& rename)
+{
+    const std::string read = readLeadingCharacters(counterFile);
+    const std::optional<std::int16_t> setNumber = toInteger(read);
+    if (!setNumber)
+        throw DataError("Type mismatch: the counter file " + quoted(counterFile)
+                        + " does not start with a whole number (it starts with \"" + shown(read) + "\").");
+
+    // A number outside the cycle would point past the questions, or before them, launch after
+    // launch; it restarts the cycle instead, like the last set does.
+    if (*setNumber < 0 || *setNumber >= LastSet) {
+        replaceFileContent(counterFile, ResetForm, rename);
+        return 0;
+    }
+    replaceFileContent(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
+    return static_cast<std::int16_t>(*setNumber * RowsPerSet);
+}
+
+} // namespace quiz

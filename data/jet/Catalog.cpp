@@ -1,0 +1,104 @@
+#include "jet/Catalog.h"
+
+#include "jet/Cp1252.h"
+#include "jet/TableScan.h"
+
+#include <algorithm>
+
+namespace quiz::jet {
+namespace {
+
+constexpr std::uint32_t pageMask = 0x00FFFFFF;
+constexpr int tableType = 1;
+constexpr int typeMask = 0x7F;
+constexpr std::uint32_t systemFlags = 0x80000002;
+
+std::size_t columnIndex(const PageFile& file, const TableDefinition& table, std::string_view name)
+{
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        if (table.columns[i].name == name)
+            return i;
+    file.damaged("its catalog has no column '" + std::string(name) + "'");
+}
+
+// A damaged definition may give these columns any type, so the number is range-checked first.
+std::int64_t integerOf(const Value& value)
+{
+    constexpr double limit = 4294967296.0;
+    if (value.kind != Value::Kind::Number || !(value.number > -limit && value.number < limit))
+        return 0;
+    return static_cast<std::int64_t>(value.number);
+}
+
+// The code point at `pos`, advancing past it; a malformed byte stands for itself.
+char32_t nextCodePoint(std::string_view s, std::size_t& pos)
+{
+    if (const auto cp = nextUtf8CodePoint(s, pos))
+        return *cp;
+    return static_cast<unsigned char>(s[pos++]);
+}
+
+char32_t foldCase(char32_t cp)
+{
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7))
+        return cp + 0x20;
+    if ((cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) || (cp >= 0x410 && cp <= 0x42F))
+        return cp + 0x20;
+    if (cp >= 0x400 && cp <= 0x40F)
+        return cp + 0x50;
+    return cp;
+}
+
+} // namespace
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
+            return false;
+    return i == a.size() && j == b.size();
+}
+
+Catalog Catalog::read(const std::shared_ptr<PageFile>& file)
+{
+    auto definition = std::make_shared<const TableDefinition>(
+        readTableDefinition(*file, catalogPage, "MSysObjects"));
+    const std::size_t id = columnIndex(*file, *definition, "Id");
+    const std::size_t name = columnIndex(*file, *definition, "Name");
+    const std::size_t type = columnIndex(*file, *definition, "Type");
+    const std::size_t flags = columnIndex(*file, *definition, "Flags");
+
+    Catalog catalog;
+    TableScan scan(file, definition);
+    while (const auto row = scan.next()) {
+        const Value& entryName = (*row)[name];
+        if ((integerOf((*row)[type]) & typeMask) != tableType || !entryName.isText())
+            continue;
+        const auto entryFlags = static_cast<std::uint32_t>(integerOf((*row)[flags]));
+        catalog.m_tables.push_back({entryName.text,
+                                    static_cast<std::uint32_t>(integerOf((*row)[id])) & pageMask,
+                                    (entryFlags & systemFlags) == 0});
+    }
+    return catalog;
+}
+
+std::vector<std::string> Catalog::userTableNames() const
+{
+    std::vector<std::string> names;
+    for (const Entry& table : m_tables)
+        if (table.userTable)
+            names.push_back(table.name);
+    return names;
+}
+
+std::optional<Catalog::Entry> Catalog::find(std::string_view name) const
+{
+    const auto hit = std::find_if(m_tables.begin(), m_tables.end(),
+                                  [name](const Entry& table) { return sameName(table.name, name); });
+    if (hit == m_tables.end())
+        return std::nullopt;
+    return *hit;
+}
+
+} // namespace quiz::jet

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace quiz::jet {
+
+// A database being built in memory, page by page, so the file is written in one go. Pages are
+// appended zeroed and addressed by number: a pointer into one is invalidated by the next append.
+class PageImage {
+public:
+    explicit PageImage(std::size_t pageSize) : m_pageSize(pageSize) {}
+
+    std::uint32_t appendPage();
+    std::uint32_t pageCount() const { return static_cast<std::uint32_t>(m_bytes.size() / m_pageSize); }
+    std::span<std::uint8_t> page(std::uint32_t number);
+    std::vector<std::uint8_t> release() && { return std::move(m_bytes); }
+
+private:
+    std::size_t m_pageSize;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+inline void put16(std::uint8_t* at, std::uint32_t value)
+{
+    at[0] = static_cast<std::uint8_t>(value);
+    at[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+inline void put32(std::uint8_t* at, std::uint32_t value)
+{
+    put16(at, value);
+    put16(at + 2, value >> 16);
+}
+
+inline void put64(std::uint8_t* at, std::uint64_t value)
+{
+    put32(at, static_cast<std::uint32_t>(value));
+    put32(at + 4, static_cast<std::uint32_t>(value >> 32));
+}
+
+// A row's address: page number and row index on that page.
+constexpr std::uint32_t pageRow(std::uint32_t page, std::uint32_t row)
+{
+    return (page << 8) | row;
+}
+
+} // namespace quiz::jet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "jet/TableSchema.h"
+#include "jet/TextEncoder.h"
+#include "jet/Writer.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quiz::jet {
+
+// The caller's table as Jet stores it: checks names and widths up front, then turns one row at a
+// time into stored cells. Every DataError names the row (counted from 1) and the column.
+class UserTable {
+public:
+    UserTable(const TableContent& content, Format format);
+
+    const TableSchema& schema() const { return m_schema; }
+    std::size_t rowCount() const { return m_content.rows.size(); }
+
+    // Row `index` (from 0) as stored cells, valid until the next call.
+    std::span<const std::optional<std::string_view>> storedRow(std::size_t index);
+
+private:
+    const TableContent& m_content;
+    Format m_format;
+    TableSchema m_schema;
+    std::vector<EncodedText> m_texts;
+    std::vector<std::optional<std::string_view>> m_cells;
+};
+
+} // namespace quiz::jet

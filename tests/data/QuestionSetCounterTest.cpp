@@ -1,0 +1,203 @@
+#include "QuestionSetCounter.h"
+
+#include "DataError.h"
+#include "TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace quiz {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+using testing::HasSubstr;
+
+std::size_t entriesIn(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+struct RotationCase {
+    const char* name;
+    std::string before;
+    std::int16_t startRow;
+    std::string after;
+};
+
+class Rotation : public testing::TestWithParam<RotationCase> {};
+
+// Guards against a wrong reading of the counter, a wrong StartRow, or written bytes that differ
+// from the two forms by so much as a space.
+TEST_P(Rotation, ReadsTheSetAndWritesTheNextForm)
+{
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    writeBytes(counter, GetParam().before);
+
+    EXPECT_EQ(rotateQuestionSet(counter), GetParam().startRow);
+    EXPECT_EQ(readBytes(counter), GetParam().after);
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, Rotation,
+    testing::Values(
+        RotationCase{"ResetForm", "0\r\n", 0, " 1 \r\n"},
+        RotationCase{"One", " 1 \r\n", 9, " 2 \r\n"},
+        RotationCase{"Two", " 2 \r\n", 18, " 3 \r\n"},
+        RotationCase{"Three", " 3 \r\n", 27, " 4 \r\n"},
+        RotationCase{"FourPlaysSetZeroAndResets", " 4 \r\n", 0, "0\r\n"},
+        RotationCase{"ZeroWithoutLineEnd", "0", 0, " 1 \r\n"},
+        RotationCase{"SpacesAround", "   2    ", 18, " 3 \r\n"},
+        RotationCase{"ManyLeadingSpaces", std::string(5000, ' ') + "3", 27, " 4 \r\n"},
+        RotationCase{"TabsKeptAndIgnored", "\t1\t", 9, " 2 \r\n"},
+        RotationCase{"LineEndBeforeDigit", "\r\n1", 9, " 2 \r\n"},
+        RotationCase{"PlusSign", "+2", 18, " 3 \r\n"},
+        RotationCase{"OnlyFirstThreeCharactersCount", "2\r\nnot read", 18, " 3 \r\n"},
+        RotationCase{"NegativeHeals", "-5 \r\n", 0, "0\r\n"},
+        RotationCase{"AboveCycleHeals", " 7 \r\n", 0, "0\r\n"},
+        RotationCase{"FourDigitsCutToThreeHeals", " 1000 \r\n", 0, "0\r\n"}),
+    [](const testing::TestParamInfo<RotationCase>& info) { return info.param.name; });
+
+// Guards against a cycle that drifts: five launches from 0 must play sets 0, 1, 2, 3, 0 and
+// come back to the reset form.
+TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
+{
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    writeBytes(counter, "0\r\n");
+    std::vector<std::int16_t> startRows;
+    for (int launch = 0; launch < 6; ++launch)
+        startRows.push_back(rotateQuestionSet(counter));
+    EXPECT_EQ(startRows, (std::vector<std::int16_t>{0, 9, 18, 27, 0, 0}));
+    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+}
+
+struct BadCounterCase {
+    const char* name;
+    std::string bytes;
+    const char* fault;
+};
+
+class BadCounter : public testing::TestWithParam<BadCounterCase> {};
+
+// Guards against a counter that is not a whole number being read as one (or as 0), and against
+// any write before the fault is found.
+TEST_P(BadCounter, FailsNamingTheFileAndKeepsItsBytes)
+{
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    writeBytes(counter, GetParam().bytes);
+
+    try {
+        rotateQuestionSet(counter);
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("'" + counter.string() + "'"));
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().fault));
+    }
+    EXPECT_EQ(readBytes(counter), GetParam().bytes);
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BadCounter,
+    testing::Values(BadCounterCase{"Empty", "", "is empty"},
+                    BadCounterCase{"OnlySpaces", "    ", "Type mismatch"},
+                    BadCounterCase{"DigitsRunIntoLetters", "12abc\r\n", "\"12a\""},
+                    BadCounterCase{"Letters", "abc", "Type mismatch"},
+                    BadCounterCase{"SignAlone", "- 1", "Type mismatch"},
+                    BadCounterCase{"Fraction", "1.5", "Type mismatch"},
+                    BadCounterCase{"Exponent", "1e2", "Type mismatch"},
+                    BadCounterCase{"Hexadecimal", "0x1", "Type mismatch"},
+                    BadCounterCase{"ControlCharacter", "1\x01", "\"1\\x01\""}),
+    [](const testing::TestParamInfo<BadCounterCase>& info) { return info.param.name; });
+
+// Guards against creating the counter when it is missing.
+TEST(MissingCounter, FailsAndCreatesNothing)
+{
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    try {
+        rotateQuestionSet(counter);
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), "Could not find file '" + counter.string() + "'.");
+    }
+    EXPECT_FALSE(fs::exists(counter));
+}
+
+// Guards against the atomic rename writing through a read-only mark, which it needs no
+// permission on the file to do (and root would write through anyway).
+TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
+{
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        const TempFolder folder;
+        const fs::path counter = folder / "data2.dat";
+        writeBytes(counter, " 2 \r\n");
+        const fs::path locked = folderReadOnly ? folder.path() : counter;
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+
+        EXPECT_THROW(
+            {
+                try {
+                    rotateQuestionSet(counter);
+                } catch (const DataError& error) {
+                    EXPECT_THAT(error.what(), HasSubstr("Path/File access error"));
+                    EXPECT_THAT(error.what(), HasSubstr(counter.string()));
+                    throw;
+                }
+            },
+            DataError);
+        EXPECT_EQ(readBytes(counter), " 2 \r\n");
+        EXPECT_EQ(entriesIn(folder.path()), 1u);
+    }
+}
+
+// Guards against a failed replacement (full disk, failing rename) leaving a half-written or
+// empty counter, or a temporary file beside it.
+TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
+{
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    writeBytes(counter, " 3 \r\n");
+    const RenameStep failingRename = [](const fs::path&, const fs::path&) {
+        return std::make_error_code(std::errc::io_error);
+    };
+
+    EXPECT_THROW(rotateQuestionSet(counter, failingRename), DataError);
+    EXPECT_EQ(readBytes(counter), " 3 \r\n");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// Guards against the old truncate-then-write order: a process that dies after writing the new
+// content but before it is in place must leave the old content, never an empty file.
+TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
+{
+    // "fast" forks without re-running the test, so the child works on this very folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const TempFolder folder;
+    const fs::path counter = folder / "data2.dat";
+    writeBytes(counter, " 1 \r\n");
+    const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
+        // The new bytes must already be complete on disk when the process dies.
+        _exit(readBytes(from) == " 2 \r\n" ? 7 : 8);
+    };
+
+    EXPECT_EXIT(rotateQuestionSet(counter, dyingRename), testing::ExitedWithCode(7), "");
+    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+}
+
+} // namespace
+} // namespace quiz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quiz::jet::testing {
+
+// A fresh, empty folder of the test's own, removed with everything in it at the end of the scope.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+    std::vector<std::string> fileNames() const;   // sorted
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace quiz::jet::testing

@@ -1,0 +1,165 @@
+#include "QuestionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quiz::questions {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+void writeText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built program in `dir`, the way an author calls it from a shell.
+Result run(const TempDir& dir, const std::vector<std::string>& args)
+{
+    std::string command = "cd '" + dir.path().string() + "' && '" QUESTIONS_TOOL "'";
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
+    command += " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(dir / "stdout.txt"), readText(dir / "stderr.txt")};
+}
+
+std::string questionsCsv(int rows, const std::function<void(int, std::string&)>& edit = {})
+{
+    std::string csv = "Question,A,B,C,D,Answer\r\n";
+    for (int i = 1; i <= rows; ++i) {
+        const std::string n = std::to_string(i);
+        std::string line = "Question " + n + "?,a" + n + ",b" + n + ",c" + n + ",d" + n + "," + "ABCD"[i % 4];
+        if (edit)
+            edit(i, line);
+        csv += line + "\r\n";
+    }
+    return csv;
+}
+
+const std::string good = questionsCsv(36);
+const std::string lowerCaseRow12 = questionsCsv(36, [](int i, std::string& line) {
+    if (i == 12)
+        line.back() = 'a';
+});
+const std::string longQuestion = questionsCsv(36, [](int i, std::string& line) {
+    if (i == 1)
+        line.insert(0, std::string(80, 'x'));
+});
+const std::string fiveFieldsOnLine3 = "Question,A,B,C,D,Answer\r\nQ,a,b,c,d,A\r\nQ,a,b,c,A\r\n";
+const std::string jet3CannotHold = "Question,A,B,C,D,Answer\r\nQ \xC4\x81,a,b,c,d,A\r\n";
+
+struct CliCase {
+    const char* name;
+    std::map<std::string, std::string> files;       // written into the folder first: name, text
+    std::vector<std::vector<std::string>> before;   // calls that must succeed first
+    std::vector<std::string> args;
+    int status;
+    std::string out;   // a part of standard output
+    std::string err;   // a part of standard error
+    std::function<void(const TempDir&)> after = {};
+};
+
+// Test names already say which case ran; gtest would print the raw bytes.
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
+
+// Guards against a wrong exit status (a failure reported as success, faults reported as a clean
+// file), a message that does not say what is wrong, and a failed build touching the output.
+TEST_P(CommandLineTest, ExitStatusAndOutput)
+{
+    const CliCase& c = GetParam();
+    TempDir dir;
+    for (const auto& [name, text] : c.files)
+        writeText(dir / name, text);
+    for (const char* access : {"nwind.mdb", "testV1997.mdb"})
+        fs::copy_file(fs::path(QUIZ_ACCESS_TESTDATA) / access, dir / access);
+    for (const auto& args : c.before)
+        ASSERT_EQ(run(dir, args).status, 0);
+
+    const Result r = run(dir, c.args);
+
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    if (c.after)
+        c.after(dir);
+}
+
+// Access files made elsewhere, copied into every test's folder.
+const std::string nwind = "nwind.mdb";
+const std::string testV1997 = "testV1997.mdb";
+const std::vector<std::string> buildGood = {"build", "good.csv", "data.dat"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    ::testing::Values(
+        CliCase{"NoArguments", {}, {}, {}, 2, "", "Usage: quiztycoon-questions build"},
+        CliCase{"Help", {}, {}, {"--help"}, 0, "dump data.dat [--table NAME]", ""},
+        CliCase{"Version", {}, {}, {"--version"}, 0, "quiztycoon-questions " QUIZ_VERSION "\n", ""},
+        CliCase{"UnknownCommand", {}, {}, {"merge", "a.csv"}, 2, "", "unknown command merge\nUsage:"},
+        CliCase{"BuildWithoutOutput", {}, {}, {"build", "good.csv"}, 2, "", "build takes 2 files"},
+        CliCase{"UnknownFormat", {{"good.csv", good}}, {}, {"build", "good.csv", "d.dat", "--format", "jet5"}, 2,
+                "", "--format takes jet3 or jet4"},
+        CliCase{"OptionOfAnotherCommand", {}, {}, {"check", "data.dat", "--table", "T"}, 2, "",
+                "unknown option --table for check"},
+        CliCase{"Build", {{"good.csv", good}}, {}, buildGood, 0, "data.dat: 36 questions written (Jet 3)", ""},
+        CliCase{"BuildJet4", {{"q.csv", jet3CannotHold}}, {}, {"build", "--format", "jet4", "q.csv", "d.dat"}, 0,
+                "d.dat: 1 question written (Jet 4)", ""},
+        CliCase{"BuildFailureKeepsTheOldFile", {{"bad.csv", fiveFieldsOnLine3}, {"data.dat", "old"}}, {},
+                {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv: line 3: 5 fields",
+                [](const TempDir& dir) { EXPECT_EQ(readText(dir / "data.dat"), "old"); }},
+        CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
+                "q.csv: line 2: the text in column \"Question\" holds",
+                [](const TempDir& dir) { EXPECT_FALSE(fs::exists(dir / "new.dat")); }},
+        CliCase{"BuildMissingCsv", {}, {}, {"build", "none.csv", "d.dat"}, 2, "", "none.csv: cannot be read"},
+        CliCase{"CheckClean", {{"good.csv", good}}, {buildGood}, {"check", "data.dat"}, 0,
+                "data.dat: 36 rows, 0 faults, 0 warnings\n", ""},
+        CliCase{"CheckFault", {{"q.csv", lowerCaseRow12}}, {{"build", "q.csv", "data.dat"}}, {"check", "data.dat"}, 1,
+                "data.dat: row 12 (set 1, question 3): fault: the letter is \"a\"", ""},
+        CliCase{"CheckTooFewRows", {{"q.csv", questionsCsv(35)}}, {{"build", "q.csv", "data.dat"}},
+                {"check", "data.dat"}, 1, "fault: the table has 35 rows", ""},
+        CliCase{"CheckWarningIsNoFault", {{"q.csv", longQuestion}}, {{"build", "q.csv", "data.dat"}},
+                {"check", "data.dat"}, 0, "data.dat: row 1 (set 0, question 1): warning: the question has 91", ""},
+        CliCase{"CheckRowsNeverPlayed", {{"q.csv", questionsCsv(45)}}, {{"build", "q.csv", "data.dat"}},
+                {"check", "data.dat"}, 0, "data.dat: 45 rows (rows 37 on are never played), 0 faults", ""},
+        CliCase{"CheckFileOfAnotherKind", {{"junk.dat", "Question,A,B,C,D,Answer\r\n"}}, {}, {"check", "junk.dat"}, 2,
+                "", "junk.dat: cannot be read: "},
+        CliCase{"CheckMissingFile", {}, {}, {"check", "none.dat"}, 2, "", "none.dat: cannot be read: "},
+        CliCase{"CheckAccessFileWithoutQuestions", {}, {}, {"check", nwind}, 1, "fault: no table \"Questions\"", ""},
+        CliCase{"Dump", {{"good.csv", good}}, {buildGood}, {"dump", "data.dat"}, 0, good, ""},
+        CliCase{"DumpWithoutQuestions", {}, {}, {"dump", nwind}, 2, "", "no table \"Questions\" (tables: "},
+        CliCase{"DumpAnyTable", {}, {}, {"dump", testV1997, "--table", "table1"}, 0,
+                "A,B,C,D,E,F,G,H,I\r\na,b,0,0,0,0,", ""},
+        CliCase{"DumpMissingTable", {}, {}, {"dump", testV1997, "--table", "Nope"}, 2, "",
+                "no table \"Nope\" (tables: Table1, Table2, Table3, Table4)"}),
+    [](const ::testing::TestParamInfo<CliCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace quiz::questions

@@ -1,0 +1,154 @@
+#include "QuestionCheck.h"
+
+#include "LineFit.h"
+#include "QuestionColumns.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quiz::questions {
+namespace {
+
+using Severity = Finding::Severity;
+using Row = std::vector<jet::Value>;
+
+std::string rowPlace(std::size_t row)
+{
+    return "row " + std::to_string(row + 1) + " (set " + std::to_string(row / questionsPerSet) +
+           ", question " + std::to_string(row % questionsPerSet + 1) + ")";
+}
+
+std::string textName(std::size_t column)
+{
+    return column == 0 ? "the question" : "answer " + std::string(textColumnNames[column]);
+}
+
+// A short row reads as NULL rather than past its end.
+const jet::Value& cell(const Row& values, std::size_t position)
+{
+    static const jet::Value null;
+    return position < values.size() ? values[position] : null;
+}
+
+bool isBlank(const jet::Value& v)
+{
+    return v.isNull() || std::ranges::all_of(v.text, [](char c) { return c == ' ' || c == '\t'; });
+}
+
+std::string describeLetter(const jet::Value& v)
+{
+    switch (v.kind) {
+    case jet::Value::Kind::Null: return "there is no letter (NULL)";
+    case jet::Value::Kind::Text: return "the letter is \"" + v.text + "\"";
+    case jet::Value::Kind::Number: return "the letter is the number " + v.text;
+    case jet::Value::Kind::Other: break;
+    }
+    return "the letter is the value " + v.text;
+}
+
+// Empty when an answer button can match the letter.
+std::string letterFault(const jet::Value& v)
+{
+    static constexpr std::array<std::string_view, 4> letters = {"A", "B", "C", "D"};
+    if (v.isText() && std::ranges::find(letters, v.text) != letters.end())
+        return {};
+    return describeLetter(v) + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question "
+                               "can be right";
+}
+
+class Checker {
+public:
+    void table(const jet::Table& table)
+    {
+        const auto& columns = table.columns();
+        m_columns = locateQuestionColumns(columns);
+        if (!m_columns.hasLetter)
+            fileFault("the table has " + std::to_string(columns.size()) +
+                      " columns; the game reads the letter from the sixth");
+        for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+            if (!m_columns.texts[i])
+                fileFault("no column \"" + std::string(textColumnNames[i]) + "\"; the game shows " +
+                          textName(i) + " from it");
+    }
+
+    void rowCount(std::size_t count)
+    {
+        if (count < rowsPlayed)
+            fileFault("the table has " + std::to_string(count) + " rows; the game plays sets 0 to 3 and needs " +
+                      std::to_string(rowsPlayed) + " (rows " + std::to_string(count + 1) + " to " +
+                      std::to_string(rowsPlayed) + " are missing)");
+    }
+
+    void row(std::size_t index, const Row& values)
+    {
+        if (m_columns.hasLetter)
+            if (std::string fault = letterFault(cell(values, letterPosition)); !fault.empty())
+                add(Severity::Fault, rowPlace(index), std::move(fault));
+        for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+            if (m_columns.texts[i])
+                text(index, i, cell(values, *m_columns.texts[i]));
+    }
+
+    std::vector<Finding> findings() &&
+    {
+        m_fileFindings.insert(m_fileFindings.end(), m_rowFindings.begin(), m_rowFindings.end());
+        return std::move(m_fileFindings);
+    }
+
+private:
+    void text(std::size_t row, std::size_t column, const jet::Value& v)
+    {
+        if (isBlank(v)) {
+            add(Severity::Fault, rowPlace(row), textName(column) + " is empty");
+            return;
+        }
+        if (v.text.find_first_of("\r\n") != std::string::npos)
+            add(Severity::Warning, rowPlace(row),
+                textName(column) + " holds a line break; the window shows one line");
+        const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
+        const std::size_t length = decodeUtf8(v.text).size();
+        if (length > fits)
+            add(Severity::Warning, rowPlace(row),
+                textName(column) + " has " + std::to_string(length) + " characters; about " +
+                    std::to_string(fits) + " fit on the window's line");
+    }
+
+    void fileFault(std::string message) { m_fileFindings.push_back({Severity::Fault, {}, std::move(message)}); }
+
+    void add(Severity severity, std::string place, std::string message)
+    {
+        m_rowFindings.push_back({severity, std::move(place), std::move(message)});
+    }
+
+    QuestionColumns m_columns;
+    std::vector<Finding> m_fileFindings;
+    std::vector<Finding> m_rowFindings;
+};
+
+} // namespace
+
+CheckReport checkQuestions(const jet::Database& db)
+{
+    CheckReport report;
+    const auto name = findTable(db, questionTableName);
+    if (!name) {
+        report.findings.push_back({Severity::Fault, {}, "no table \"" + std::string(questionTableName) +
+                                                            "\" (tables: " + tableList(db) + ")"});
+        return report;
+    }
+    const jet::Table table = db.table(*name);
+    Checker checker;
+    checker.table(table);
+    std::size_t count = 0;
+    auto cursor = table.rows();
+    for (; auto row = cursor.next(); ++count)
+        if (count < rowsPlayed)
+            checker.row(count, *row);
+    checker.rowCount(count);
+    report.rowCount = count;
+    report.findings = std::move(checker).findings();
+    return report;
+}
+
+} // namespace quiz::questions

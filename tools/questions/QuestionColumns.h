@@ -1,0 +1,35 @@
+#pragma once
+
+#include "jet/Reader.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiz::questions {
+
+inline constexpr std::string_view questionTableName = "Questions";
+inline constexpr std::array<std::string_view, 5> textColumnNames = {"Question", "A", "B", "C", "D"};
+inline constexpr std::size_t letterPosition = 5;   // the game reads the letter by position only
+
+// Where the game finds a row's data: the five texts by column name, the letter at position 5.
+struct QuestionColumns {
+    std::array<std::optional<std::size_t>, 5> texts;   // positions in a row, nullopt when missing
+    bool hasLetter = false;
+};
+
+QuestionColumns locateQuestionColumns(const std::vector<jet::Column>& columns);
+
+// Names compare as Jet compares them, without regard to case.
+bool sameName(std::string_view a, std::string_view b);
+
+// The table's name as the file spells it; nullopt when the file has no such table.
+std::optional<std::string> findTable(const jet::Database& db, std::string_view name);
+
+// "Questions, Answers": the file's tables, for messages that say what is there instead.
+std::string tableList(const jet::Database& db);
+
+} // namespace quiz::questions
