@@ -47,10 +47,6 @@ void MonitorRecorder::readLoop(int fd)
         std::lock_guard lock(m_mutex);
         m_bytes.insert(m_bytes.end(), buffer, buffer + n);
         m_arrivals.push_back({std::int64_t(m_bytes.size() / 2), now});
-        const std::chrono::duration<double> recorded(double(m_bytes.size() / 2) / m_rate);
-        const auto start = now - std::chrono::duration_cast<Clock::duration>(recorded);
-        if (!m_start || start < *m_start)
-            m_start = start;
     }
     close(fd);
 }
@@ -81,15 +77,11 @@ void MonitorRecorder::finish()
     std::memcpy(m_samples.data(), m_bytes.data(), m_samples.size() * 2);
 }
 
-std::int64_t MonitorRecorder::sampleAt(Clock::time_point t) const
+std::int64_t MonitorRecorder::samplesBefore(Clock::time_point t) const
 {
-    const double seconds = std::chrono::duration<double>(t - m_start.value()).count();
-    return std::int64_t(seconds * m_rate);
-}
-
-double MonitorRecorder::msBetween(Clock::time_point t, std::int64_t sample) const
-{
-    return double(sample - sampleAt(t)) * 1000.0 / m_rate;
+    const auto it = std::partition_point(m_arrivals.begin(), m_arrivals.end(),
+                                         [t](const Arrival& a) { return a.at <= t; });
+    return it == m_arrivals.begin() ? 0 : std::prev(it)->endSample;
 }
 
 Clock::time_point MonitorRecorder::arrivalOf(std::int64_t sample) const

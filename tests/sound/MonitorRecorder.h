@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +15,8 @@ namespace quiz::test {
 using Clock = std::chrono::steady_clock;
 
 // Records the null sink's monitor with parec in a thread of its own and notes when each chunk
-// arrived, so a moment on the steady clock can be turned into a sample of the recording.
+// arrived. What had arrived before a call was made before it, so whatever the call causes can
+// only show after those samples.
 class MonitorRecorder {
 public:
     MonitorRecorder(std::string source, int sampleRate);
@@ -31,11 +31,9 @@ public:
 
     const std::vector<std::int16_t>& samples() const { return m_samples; }
     int sampleRate() const { return m_rate; }
-    // The sample that was being recorded at a moment. Chunks only ever arrive late, so the
-    // earliest arrival against its sample count bounds the recording's start from above.
-    std::int64_t sampleAt(Clock::time_point t) const;
-    double msBetween(Clock::time_point t, std::int64_t sample) const;
-    // When the chunk holding a sample reached us: a bound from above on when it was played.
+    // How many samples had arrived by a moment.
+    std::int64_t samplesBefore(Clock::time_point t) const;
+    // When the chunk holding a sample arrived: a bound from above on when the server played it.
     Clock::time_point arrivalOf(std::int64_t sample) const;
 
 private:
@@ -52,7 +50,6 @@ private:
     };
     std::vector<Arrival> m_arrivals;
     std::vector<std::int16_t> m_samples;
-    std::optional<Clock::time_point> m_start;
     bool m_finished = false;
 };
 

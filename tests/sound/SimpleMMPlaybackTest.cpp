@@ -82,26 +82,26 @@ TEST_F(SimpleMMPlaybackTest, PlayRestartsFromTheBeginningAndStopSilences)
     m_recorder->finish();
     const auto& rec = m_recorder->samples();
 
-    EXPECT_FALSE(firstLoud(rec, 0, m_recorder->sampleAt(beforePlay))) << "sound before play";
+    EXPECT_FALSE(firstLoud(rec, 0, m_recorder->samplesBefore(beforePlay))) << "sound before play";
 
-    const auto first = heardFrom(sound, 0, m_recorder->sampleAt(beforePlay));
+    const auto first = heardFrom(sound, 0, m_recorder->samplesBefore(beforePlay));
     ASSERT_TRUE(first) << "play did not start the sound from its beginning";
     EXPECT_TRUE(heardFrom(sound, 400, *first + samples(400) - samples(10)))
         << "the sound did not play on after its beginning";
 
-    const auto restarted = heardFrom(sound, 0, m_recorder->sampleAt(restart));
+    const auto restarted = heardFrom(sound, 0, m_recorder->samplesBefore(restart));
     ASSERT_TRUE(restarted) << "a play while playing did not start the sound again";
     EXPECT_FALSE(findPattern(rec, std::span(sound).first(samples(MatchMs)), *first + samples(MatchMs),
-                             m_recorder->sampleAt(restart), MinCorrelation))
+                             m_recorder->samplesBefore(restart), MinCorrelation))
         << "the beginning was heard again before the second play";
     EXPECT_TRUE(heardFrom(sound, 400, *restarted + samples(400) - samples(10)))
         << "after the restart the sound did not play on from its beginning";
 
-    EXPECT_FALSE(firstLoud(rec, m_recorder->sampleAt(stop) + samples(ReactionMs),
-                           m_recorder->sampleAt(playAgain)))
+    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(stop) + samples(ReactionMs),
+                           m_recorder->samplesBefore(playAgain)))
         << "sound went on after stop";
 
-    EXPECT_TRUE(heardFrom(sound, 0, m_recorder->sampleAt(playAgain)))
+    EXPECT_TRUE(heardFrom(sound, 0, m_recorder->samplesBefore(playAgain)))
         << "play after stop did not start the sound from its beginning";
 }
 
@@ -122,11 +122,11 @@ TEST_F(SimpleMMPlaybackTest, PlayAfterTheEndPlaysAgain)
     m_recorder->finish();
     const auto& rec = m_recorder->samples();
 
-    ASSERT_TRUE(heardFrom(sound, 0, m_recorder->sampleAt(firstPlay)));
-    EXPECT_FALSE(firstLoud(rec, m_recorder->sampleAt(firstPlay) + samples(500 + ReactionMs),
-                           m_recorder->sampleAt(secondPlay)))
+    ASSERT_TRUE(heardFrom(sound, 0, m_recorder->samplesBefore(firstPlay)));
+    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(firstPlay) + samples(500 + ReactionMs),
+                           m_recorder->samplesBefore(secondPlay)))
         << "the sound did not end";
-    EXPECT_TRUE(heardFrom(sound, 0, m_recorder->sampleAt(secondPlay)))
+    EXPECT_TRUE(heardFrom(sound, 0, m_recorder->samplesBefore(secondPlay)))
         << "play after the end did not play the sound again";
 }
 

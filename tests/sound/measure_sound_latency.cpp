@@ -94,40 +94,31 @@ int main(int argc, char** argv)
         marks.push_back(r);
     }
     recorder.finish();
+    std::filesystem::remove_all(folder);
 
     const auto& rec = recorder.samples();
+    // Each figure runs from the call to the arrival of the chunk that shows its effect, so it
+    // includes parec's own delivery (a few milliseconds) and errs on the slow side.
     Series first{"play -> first sound", {}}, again{"restarting play -> opening again", {}},
-        silent{"stop -> silence", {}};
-    Series firstArrived{"play -> first sound reached parec", {}},
-        againArrived{"restart -> opening reached parec", {}},
-        silentArrived{"stop -> last sound reached parec", {}};
+        silent{"stop -> last sound", {}};
     const auto msTo = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
     };
     const std::int64_t window = rate / 4;
     for (const Round& r : marks) {
-        const auto p = recorder.sampleAt(r.play);
-        if (auto s = firstLoud(rec, p, p + window)) {
-            first.ms.push_back(recorder.msBetween(r.play, *s));
-            firstArrived.ms.push_back(msTo(r.play, recorder.arrivalOf(*s)));
-        }
-        const auto q = recorder.sampleAt(r.restart);
-        if (auto s = findPattern(rec, opening, q - rate / 50, q + window, 0.6)) {
-            again.ms.push_back(recorder.msBetween(r.restart, *s));
-            againArrived.ms.push_back(msTo(r.restart, recorder.arrivalOf(*s)));
-        }
-        const auto t = recorder.sampleAt(r.stop);
-        if (auto s = lastLoud(rec, t - rate / 10, t + window)) {
-            silent.ms.push_back(std::max(0.0, recorder.msBetween(r.stop, *s + 1)));
-            silentArrived.ms.push_back(msTo(r.stop, recorder.arrivalOf(*s)));
-        }
+        const auto p = recorder.samplesBefore(r.play);
+        if (auto s = firstLoud(rec, p, p + window))
+            first.ms.push_back(msTo(r.play, recorder.arrivalOf(*s)));
+        const auto q = recorder.samplesBefore(r.restart);
+        if (auto s = findPattern(rec, opening, q, q + window, 0.8))
+            again.ms.push_back(msTo(r.restart, recorder.arrivalOf(*s)));
+        const auto t = recorder.samplesBefore(r.stop);
+        if (auto s = lastLoud(rec, t - rate / 10, t + window))
+            silent.ms.push_back(msTo(r.stop, recorder.arrivalOf(*s)));
     }
     first.print();
-    firstArrived.print();
     again.print();
-    againArrived.print();
     silent.print();
-    silentArrived.print();
     playCall.print();
     stopCall.print();
     return 0;

@@ -73,7 +73,7 @@ double pluck(const Voice& v, double t)
 double thump(double start, double t)
 {
     const double age = t - start;
-    if (start < 0 || age < 0 || age > 0.25)
+    if (start < 0 || age < 0)
         return 0;
     const double hz = 0.8 * droneHz(start);
     const double phase = TwoPi * (hz * age + hz * 0.04 * (1 - std::exp(-age / 0.04)));
@@ -87,8 +87,10 @@ std::vector<float> thinkingMusic(int sampleRate)
     const auto count = std::size_t(ThinkingMusicSeconds * sampleRate);
     std::vector<double> mix(count);
     Noise noise;
-    Voice voice;
-    double lastBeat = -1, tickStart = -1;
+    // Notes and thumps ring on under the ones that follow, so none is cut off with a click.
+    std::array<Voice, 4> voices;
+    std::array<double, 2> beats = {-1, -1};
+    double tickStart = -1;
     double stepPhase = 1.0; // the first step sounds at once
     int step = -1;
     // Three slightly detuned voices, whose beating keeps the drone's shape changing.
@@ -102,9 +104,10 @@ std::vector<float> thinkingMusic(int sampleRate)
             stepPhase -= 1.0;
             ++step;
             const int semitones = Figure[std::size_t(step) % Figure.size()];
-            voice = {t, figureRootHz(t) * std::pow(2.0, semitones / 12.0), step % 8 == 0};
+            voices[std::size_t(step) % voices.size()] = {t, figureRootHz(t) * std::pow(2.0, semitones / 12.0),
+                                                         step % 8 == 0};
             if (step % 2 == 0)
-                lastBeat = t;
+                beats[std::size_t(step / 2) % beats.size()] = t;
             else
                 tickStart = t;
         }
@@ -124,9 +127,15 @@ std::vector<float> thinkingMusic(int sampleRate)
         // A short burst of filtered noise on every offbeat.
         const double tickAge = t - tickStart;
         tick = 0.6 * tick + 0.4 * noise.next();
-        const double ticks = tickStart >= 0 && tickAge < 0.03 ? tick * std::exp(-tickAge / 0.008) : 0.0;
+        const double ticks = tickStart >= 0 && tickAge < 0.08 ? tick * std::exp(-tickAge / 0.008) : 0.0;
 
-        mix[i] = 0.22 * drone + 0.45 * pluck(voice, t) + 0.7 * thump(lastBeat, t) + 0.25 * ticks;
+        double notes = 0;
+        for (const Voice& v : voices)
+            notes += pluck(v, t);
+        double thumps = 0;
+        for (const double b : beats)
+            thumps += thump(b, t);
+        mix[i] = 0.22 * drone + 0.45 * notes + 0.7 * thumps + 0.25 * ticks;
     }
 
     const double fadeSeconds = 0.4;
