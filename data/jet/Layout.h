@@ -109,6 +109,15 @@ constexpr std::uint16_t rowDeletedFlag = 0x8000;
 constexpr std::uint16_t rowPointerFlag = 0x4000;
 constexpr std::uint16_t rowOffsetMask = 0x1FFF;
 
+// A row ends with its null mask: one bit a column, least significant bit first.
+constexpr std::size_t nullMaskLength(std::size_t columns)
+{
+    return (columns + 7) / 8;
+}
+
+// Jet 3 row offsets are one byte, so its var-offset table has a jump entry per 256 bytes of row.
+constexpr std::size_t jet3JumpSpan = 256;
+
 // A `pg_row` address: the row's page in the high 24 bits, its index in the low 8.
 struct RowAddress {
     std::uint32_t page;

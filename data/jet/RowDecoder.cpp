@@ -20,7 +20,7 @@ public:
     {
         const std::size_t fieldSize = file.layout().rowFieldSize;
         m_columnCount = fieldSize == 1 ? row.u8(0) : row.u16(0);
-        const std::size_t maskSize = (m_columnCount + 7) / 8;
+        const std::size_t maskSize = nullMaskLength(m_columnCount);
         if (row.size() < fieldSize + maskSize)
             throw OutOfBounds{};
         m_maskStart = row.size() - maskSize;
@@ -57,18 +57,18 @@ private:
         if (m_version == Version::Jet3) {
             const std::size_t countAt = m_maskStart - 1;
             m_varCount = m_row.u8(countAt);
-            std::size_t jumps = (m_row.size() - 1) / 256;
+            std::size_t jumps = (m_row.size() - 1) / jet3JumpSpan;
             if (countAt < jumps + m_varCount + 1)
                 throw OutOfBounds{};
             const std::size_t firstOffset = countAt - 1 - jumps;   // entry 0, entries run backwards
-            if ((firstOffset - m_varCount) / 256 < jumps)
+            if ((firstOffset - m_varCount) / jet3JumpSpan < jumps)
                 --jumps;   // the last jump is the dummy
             std::size_t used = 0;
             m_varOffsets.resize(m_varCount + 1);
             for (std::size_t i = 0; i <= m_varCount; ++i) {
                 while (used < jumps && m_row.u8(countAt - 1 - used) == i)
                     ++used;
-                m_varOffsets[i] = m_row.u8(firstOffset - i) + 256 * used;
+                m_varOffsets[i] = m_row.u8(firstOffset - i) + jet3JumpSpan * used;
             }
             m_varEnd = firstOffset - m_varCount;
         } else {

@@ -70,11 +70,11 @@ void RowEncoder::appendOffsetTable()
 void RowEncoder::appendJet3OffsetTable()
 {
     const std::size_t end = m_offsets.back();
-    const std::size_t jumps = end / 256;
-    const std::size_t mask = (m_columnCount + 7) / 8;
+    const std::size_t jumps = end / jet3JumpSpan;
+    const std::size_t mask = nullMaskLength(m_columnCount);
     const std::size_t fixedPart = end + m_offsets.size() + jumps + 1 + mask;
     std::size_t fillers = 0;
-    while ((fixedPart + fillers - 1) / 256 != jumps + fillers)
+    while ((fixedPart + fillers - 1) / jet3JumpSpan != jumps + fillers)
         ++fillers;
 
     for (std::size_t i = m_offsets.size(); i-- > 0;)
@@ -82,7 +82,7 @@ void RowEncoder::appendJet3OffsetTable()
     m_row.insert(m_row.end(), fillers, 0xFF);
     for (std::size_t k = jumps; k >= 1; --k) {
         std::size_t first = 0;
-        while (m_offsets[first] < 256 * k)
+        while (m_offsets[first] < jet3JumpSpan * k)
             ++first;
         m_row.push_back(static_cast<std::uint8_t>(first));
     }
@@ -92,7 +92,7 @@ void RowEncoder::appendJet3OffsetTable()
 void RowEncoder::appendNullMask(std::span<const std::optional<std::string_view>> cells)
 {
     const std::size_t start = m_row.size();
-    m_row.resize(start + (m_columnCount + 7) / 8, 0);
+    m_row.resize(start + nullMaskLength(m_columnCount), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i])
             m_row[start + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
