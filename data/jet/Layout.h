@@ -152,6 +152,13 @@ constexpr std::uint8_t pageSecondByte = 0x01;
 // The catalog's table definition always sits on page 2.
 constexpr std::uint32_t catalogPage = 2;
 
+// Catalog (MSysObjects) rows: the Type of each kind of entry (readers look at its low 7 bits), the
+// part of a table's Id that is its TDEF page, and the Flags bit of Jet's own objects.
+enum CatalogObjectType : std::int16_t { tableObject = 1, databaseObject = 2, folderObject = 3 };
+constexpr std::int16_t catalogTypeMask = 0x7F;
+constexpr std::uint32_t catalogIdPageMask = 0x00FFFFFF;
+constexpr std::uint32_t systemObjectFlag = 0x80000000;
+
 // Usage-map rows. Byte 0 is the type. An inline map then holds the page its bitmap starts at and
 // the bitmap; a reference map holds the numbers of its bitmap pages, 4 bytes each.
 constexpr std::uint8_t inlineUsageMap = 0;

@@ -16,9 +16,7 @@ constexpr std::uint8_t ownerFlags = 0x32;
 constexpr std::int32_t tablesFolder = 0x0F000001;
 constexpr std::int32_t databasesFolder = 0x0F000002;
 constexpr std::int32_t rootFolder = 0x0F000000;
-constexpr std::int32_t systemObject = static_cast<std::int32_t>(0x80000000u);
-
-enum ObjectType : std::int16_t { tableObject = 1, databaseObject = 2, folderObject = 3 };
+constexpr std::int32_t systemObject = static_cast<std::int32_t>(systemObjectFlag);
 
 std::string littleEndian(std::uint64_t value, std::size_t bytes)
 {
