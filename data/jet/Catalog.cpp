@@ -61,7 +61,7 @@ bool sameName(std::string_view a, std::string_view b)
 Catalog Catalog::read(const std::shared_ptr<PageFile>& file)
 {
     auto definition = std::make_shared<const TableDefinition>(
-        readTableDefinition(*file, catalogPage, "MSysObjects"));
+        readTableDefinition(*file, catalogPage, std::string(catalogTableName)));
     const std::size_t id = columnIndex(*file, *definition, "Id");
     const std::size_t name = columnIndex(*file, *definition, "Name");
     const std::size_t type = columnIndex(*file, *definition, "Type");

@@ -151,6 +151,7 @@ constexpr std::uint8_t pageSecondByte = 0x01;
 
 // The catalog's table definition always sits on page 2.
 constexpr std::uint32_t catalogPage = 2;
+constexpr std::string_view catalogTableName = "MSysObjects";
 
 // Catalog (MSysObjects) rows: the Type of each kind of entry (readers look at its low 7 bits), the
 // part of a table's Id that is its TDEF page, and the Flags bit of Jet's own objects.

@@ -41,7 +41,7 @@ TableSchema catalogSchema()
         return ColumnSpec{name, type, length, variableFlags};
     };
     return TableSchema{
-        "MSysObjects",
+        std::string(catalogTableName),
         true,
         {
             fixed("Id", ColumnType::Long, 4),
@@ -80,7 +80,7 @@ std::vector<StoredRow> catalogRows(Format format, const std::string& userTable,
         {databasesFolder, rootFolder, "Databases", folderObject, systemObject},
         {0x0F000003, rootFolder, "Relationships", folderObject, systemObject},
         {0x10000000, databasesFolder, "MSysDb", databaseObject, systemObject},
-        {static_cast<std::int32_t>(catalogPage), tablesFolder, "MSysObjects", tableObject, systemObject},
+        {static_cast<std::int32_t>(catalogPage), tablesFolder, std::string(catalogTableName), tableObject, systemObject},
         {static_cast<std::int32_t>(userTablePage), tablesFolder, userTable, tableObject, 0},
     };
     const std::string date = littleEndian(std::bit_cast<std::uint64_t>(created), 8);
