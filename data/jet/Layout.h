@@ -83,6 +83,10 @@ constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE version
 constexpr std::uint16_t generalSortOrder = 0x0409;
 constexpr std::uint16_t windows1252CodePage = 1252;
 
+// A date is a double counting days from 1899-12-30, local time.
+constexpr std::int64_t unixEpochDay = 25569;   // 1970-01-01
+constexpr std::int64_t secondsPerDay = 86400;
+
 // Jet 4 text that opens with the marker is "compressed": one byte a character, each switch byte
 // turning to UTF-16LE and back (TextDecoder.h).
 constexpr std::array<std::uint8_t, 2> compressedTextMarker = {0xFF, 0xFE};
