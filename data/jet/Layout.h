@@ -72,6 +72,8 @@ struct Layout {
     std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
 
+// Values the format fixes, shared by the reader and the writer like the offsets above.
+
 // Page 0 opens with these bytes, then one of the signatures (16 bytes with the closing zero).
 constexpr std::array<std::uint8_t, 4> pageZeroStart = {0x00, 0x01, 0x00, 0x00};
 constexpr std::string_view jetSignature{"Standard Jet DB\0", 16};
@@ -79,7 +81,7 @@ constexpr std::string_view aceSignature{"Standard ACE DB\0", 16};
 constexpr std::uint8_t jet3VersionByte = 0x00;
 constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE versions, laid out as Jet 4
 
-// How Jet stores text: the general sort order, and Windows-1252 for Jet 3 and for Jet 4 names.
+// The general sort order, and the Windows-1252 code page of Jet 3 text.
 constexpr std::uint16_t generalSortOrder = 0x0409;
 constexpr std::uint16_t windows1252CodePage = 1252;
 
