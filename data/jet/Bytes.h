@@ -53,6 +53,17 @@ private:
     std::span<const std::uint8_t> m_bytes;
 };
 
+// Bitmaps in the file (null masks, usage maps) count bits from the lowest bit of their first byte.
+inline bool bitAt(ByteView bitmap, std::size_t bit)
+{
+    return ((bitmap.u8(bit / 8) >> (bit % 8)) & 1) != 0;
+}
+
+inline void setBit(std::uint8_t* bitmap, std::size_t bit)
+{
+    bitmap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+}
+
 // Every number in the file is little-endian; these write them for the builder.
 inline void put16(std::uint8_t* at, std::uint32_t value)
 {

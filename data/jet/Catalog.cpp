@@ -8,10 +8,8 @@
 namespace quiz::jet {
 namespace {
 
-constexpr std::uint32_t pageMask = 0x00FFFFFF;
-constexpr int tableType = 1;
-constexpr int typeMask = 0x7F;
-constexpr std::uint32_t systemFlags = 0x80000002;
+// A user table has neither the system bit nor bit 1 set.
+constexpr std::uint32_t systemFlags = systemObjectFlag | 0x00000002;
 
 std::size_t columnIndex(const PageFile& file, const TableDefinition& table, std::string_view name)
 {
@@ -63,7 +61,7 @@ bool sameName(std::string_view a, std::string_view b)
 Catalog Catalog::read(const std::shared_ptr<PageFile>& file)
 {
     auto definition = std::make_shared<const TableDefinition>(
-        readTableDefinition(*file, catalogPage, "MSysObjects"));
+        readTableDefinition(*file, catalogPage, std::string(catalogTableName)));
     const std::size_t id = columnIndex(*file, *definition, "Id");
     const std::size_t name = columnIndex(*file, *definition, "Name");
     const std::size_t type = columnIndex(*file, *definition, "Type");
@@ -73,11 +71,11 @@ Catalog Catalog::read(const std::shared_ptr<PageFile>& file)
     TableScan scan(file, definition);
     while (const auto row = scan.next()) {
         const Value& entryName = (*row)[name];
-        if ((integerOf((*row)[type]) & typeMask) != tableType || !entryName.isText())
+        if ((integerOf((*row)[type]) & catalogTypeMask) != tableObject || !entryName.isText())
             continue;
         const auto entryFlags = static_cast<std::uint32_t>(integerOf((*row)[flags]));
         catalog.m_tables.push_back({entryName.text,
-                                    static_cast<std::uint32_t>(integerOf((*row)[id])) & pageMask,
+                                    static_cast<std::uint32_t>(integerOf((*row)[id])) & catalogIdPageMask,
                                     (entryFlags & systemFlags) == 0});
     }
     return catalog;

@@ -72,6 +72,8 @@ struct Layout {
     std::size_t columnCompression;          // Jet 4: 1 = text may be stored one byte a character
 };
 
+// Values the format fixes, shared by the reader and the writer like the offsets above.
+
 // Page 0 opens with these bytes, then one of the signatures (16 bytes with the closing zero).
 constexpr std::array<std::uint8_t, 4> pageZeroStart = {0x00, 0x01, 0x00, 0x00};
 constexpr std::string_view jetSignature{"Standard Jet DB\0", 16};
@@ -79,9 +81,13 @@ constexpr std::string_view aceSignature{"Standard ACE DB\0", 16};
 constexpr std::uint8_t jet3VersionByte = 0x00;
 constexpr std::uint8_t jet4VersionByte = 0x01;   // higher bytes are ACE versions, laid out as Jet 4
 
-// How Jet stores text: the general sort order, and Windows-1252 for Jet 3 and for Jet 4 names.
+// The general sort order, and the Windows-1252 code page of Jet 3 text.
 constexpr std::uint16_t generalSortOrder = 0x0409;
 constexpr std::uint16_t windows1252CodePage = 1252;
+
+// A date is a double counting days from 1899-12-30, local time.
+constexpr std::int64_t unixEpochDay = 25569;   // 1970-01-01
+constexpr std::int64_t secondsPerDay = 86400;
 
 // Jet 4 text that opens with the marker is "compressed": one byte a character, each switch byte
 // turning to UTF-16LE and back (TextDecoder.h).
@@ -151,6 +157,14 @@ constexpr std::uint8_t pageSecondByte = 0x01;
 
 // The catalog's table definition always sits on page 2.
 constexpr std::uint32_t catalogPage = 2;
+constexpr std::string_view catalogTableName = "MSysObjects";
+
+// Catalog (MSysObjects) rows: the Type of each kind of entry (readers look at its low 7 bits), the
+// part of a table's Id that is its TDEF page, and the Flags bit of Jet's own objects.
+enum CatalogObjectType : std::int16_t { tableObject = 1, databaseObject = 2, folderObject = 3 };
+constexpr std::int16_t catalogTypeMask = 0x7F;
+constexpr std::uint32_t catalogIdPageMask = 0x00FFFFFF;
+constexpr std::uint32_t systemObjectFlag = 0x80000000;
 
 // Usage-map rows. Byte 0 is the type. An inline map then holds the page its bitmap starts at and
 // the bitmap; a reference map holds the numbers of its bitmap pages, 4 bytes each.

@@ -24,6 +24,7 @@ public:
         if (row.size() < fieldSize + maskSize)
             throw OutOfBounds{};
         m_maskStart = row.size() - maskSize;
+        m_mask = row.sub(m_maskStart, maskSize);
         m_varEnd = m_maskStart;
         if (table.varColumnCount > 0)
             readVarTable(fieldSize);
@@ -33,7 +34,7 @@ public:
     bool present(int number) const
     {
         const auto n = static_cast<std::size_t>(number);
-        return n < m_columnCount && ((m_row.u8(m_maskStart + n / 8) >> (n % 8)) & 1) != 0;
+        return n < m_columnCount && bitAt(m_mask, n);
     }
     bool hasColumn(int number) const { return static_cast<std::size_t>(number) < m_columnCount; }
 
@@ -91,6 +92,7 @@ private:
     ByteView m_row;
     std::size_t m_columnCount = 0;
     std::size_t m_maskStart = 0;
+    ByteView m_mask;
     std::size_t m_varEnd = 0;   // the var-offset table starts here
     std::size_t m_varCount = 0;
     std::vector<std::size_t> m_varOffsets;

@@ -95,7 +95,7 @@ void RowEncoder::appendNullMask(std::span<const std::optional<std::string_view>>
     m_row.resize(start + nullMaskLength(m_columnCount), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i])
-            m_row[start + i / 8] |= static_cast<std::uint8_t>(1u << (i % 8));
+            setBit(m_row.data() + start, i);
     }
 }
 

@@ -16,9 +16,7 @@ constexpr std::uint8_t ownerFlags = 0x32;
 constexpr std::int32_t tablesFolder = 0x0F000001;
 constexpr std::int32_t databasesFolder = 0x0F000002;
 constexpr std::int32_t rootFolder = 0x0F000000;
-constexpr std::int32_t systemObject = static_cast<std::int32_t>(0x80000000u);
-
-enum ObjectType : std::int16_t { tableObject = 1, databaseObject = 2, folderObject = 3 };
+constexpr std::int32_t systemObject = static_cast<std::int32_t>(systemObjectFlag);
 
 std::string littleEndian(std::uint64_t value, std::size_t bytes)
 {
@@ -43,7 +41,7 @@ TableSchema catalogSchema()
         return ColumnSpec{name, type, length, variableFlags};
     };
     return TableSchema{
-        "MSysObjects",
+        std::string(catalogTableName),
         true,
         {
             fixed("Id", ColumnType::Long, 4),
@@ -82,7 +80,7 @@ std::vector<StoredRow> catalogRows(Format format, const std::string& userTable,
         {databasesFolder, rootFolder, "Databases", folderObject, systemObject},
         {0x0F000003, rootFolder, "Relationships", folderObject, systemObject},
         {0x10000000, databasesFolder, "MSysDb", databaseObject, systemObject},
-        {static_cast<std::int32_t>(catalogPage), tablesFolder, "MSysObjects", tableObject, systemObject},
+        {static_cast<std::int32_t>(catalogPage), tablesFolder, std::string(catalogTableName), tableObject, systemObject},
         {static_cast<std::int32_t>(userTablePage), tablesFolder, userTable, tableObject, 0},
     };
     const std::string date = littleEndian(std::bit_cast<std::uint64_t>(created), 8);

@@ -1,5 +1,7 @@
 #include "jet/TypedValue.h"
 
+#include "jet/Layout.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -59,13 +61,14 @@ Value dateTime(double days)
     if (!(days >= firstDay && days < lastDay + 1.0))
         return number(days, shortest(days));
     std::int64_t whole = static_cast<std::int64_t>(std::trunc(days));
-    std::int64_t seconds = std::llround(std::fabs(days - static_cast<double>(whole)) * 86400.0);
-    if (seconds >= 86400) {
+    const double fraction = std::fabs(days - static_cast<double>(whole));
+    std::int64_t seconds = std::llround(fraction * static_cast<double>(secondsPerDay));
+    if (seconds >= secondsPerDay) {
         ++whole;
-        seconds -= 86400;
+        seconds -= secondsPerDay;
     }
     // Civil date from a day count (1970-01-01 = 0), proleptic Gregorian.
-    const std::int64_t z = whole - 25569 + 719468;
+    const std::int64_t z = whole - unixEpochDay + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;

@@ -52,7 +52,7 @@ std::optional<std::uint32_t> UsageMap::next()
                 continue;
             }
             const std::size_t bit = m_bit++;
-            if ((bits[byte] >> (bit % 8)) & 1) {
+            if (bitAt(m_bitmap, bit)) {
                 const std::uint64_t page = m_firstPage + bit;
                 if (page > UINT32_MAX)
                     m_file->damaged("the usage map of " + m_what + " lists page " + std::to_string(page));

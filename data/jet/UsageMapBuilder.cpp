@@ -23,11 +23,11 @@ std::size_t referenceSlots(const Layout& layout)
     return (layout.usageMapLength - usageMapPagesOffset) / 4;
 }
 
-// Sets bits [from, to) of `bitmap`, least significant bit first.
+// Sets bits [from, to) of `bitmap`.
 void setBits(std::uint8_t* bitmap, std::size_t from, std::size_t to)
 {
     for (std::size_t bit = from; bit < to; ++bit)
-        bitmap[bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
+        setBit(bitmap, bit);
 }
 
 std::vector<std::uint8_t> inlineMap(const Layout& layout, std::uint32_t start, PageRange marked)

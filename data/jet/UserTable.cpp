@@ -1,6 +1,7 @@
 #include "jet/UserTable.h"
 
 #include "DataError.h"
+#include "jet/Layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +64,7 @@ std::string folded(const std::string& name)
 TableSchema schemaOf(const TableContent& content, Format format)
 {
     checkName(content.name, "the table", format);
-    if (folded(content.name) == "msysobjects")
+    if (folded(content.name) == folded(std::string(catalogTableName)))
         throw DataError("the table \"" + content.name + "\": the name belongs to the system catalog");
     if (content.columns.empty() || content.columns.size() > maxColumns)
         throw DataError("the table \"" + content.name + "\" needs 1 to " + std::to_string(maxColumns) +

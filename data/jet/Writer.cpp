@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "jet/DatabaseBuilder.h"
 #include "jet/FileReplacement.h"
+#include "jet/Layout.h"
 
 #include <chrono>
 #include <ctime>
@@ -10,15 +11,13 @@
 namespace quiz::jet {
 namespace {
 
-// Jet dates count days from 1899-12-30 in local time.
 double jetDateNow()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    constexpr double unixEpochDay = 25569;   // 1970-01-01
-    constexpr double secondsPerDay = 86400;
-    return unixEpochDay + static_cast<double>(now + local.tm_gmtoff) / secondsPerDay;
+    return static_cast<double>(unixEpochDay) +
+           static_cast<double>(now + local.tm_gmtoff) / static_cast<double>(secondsPerDay);
 }
 
 } // namespace
