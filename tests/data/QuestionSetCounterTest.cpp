@@ -1,7 +1,8 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "TempFolder.h"
+#include "FileBytes.h"
+#include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,15 +17,10 @@ namespace quiz {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readBytes;
-using test::TempFolder;
-using test::writeBytes;
+using test::readFile;
+using test::TemporaryFolder;
+using test::writeFile;
 using testing::HasSubstr;
-
-std::size_t entriesIn(const fs::path& folder)
-{
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
 
 struct RotationCase {
     const char* name;
@@ -39,13 +35,13 @@ class Rotation : public testing::TestWithParam<RotationCase> {};
 // from the two forms by so much as a space.
 TEST_P(Rotation, ReadsTheSetAndWritesTheNextForm)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, GetParam().before);
+    writeFile(counter, GetParam().before);
 
     EXPECT_EQ(rotateQuestionSet(counter), GetParam().startRow);
-    EXPECT_EQ(readBytes(counter), GetParam().after);
-    EXPECT_EQ(entriesIn(folder.path()), 1u) << "a temporary file was left behind";
+    EXPECT_EQ(readFile(counter), GetParam().after);
+    EXPECT_EQ(folder.fileNames().size(), 1u) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
 // come back to the reset form.
 TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, "0\r\n");
+    writeFile(counter, "0\r\n");
     std::vector<std::int16_t> startRows;
     for (int launch = 0; launch < 6; ++launch)
         startRows.push_back(rotateQuestionSet(counter));
     EXPECT_EQ(startRows, (std::vector<std::int16_t>{0, 9, 18, 27, 0, 0}));
-    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+    EXPECT_EQ(readFile(counter), " 1 \r\n");
 }
 
 struct BadCounterCase {
@@ -94,9 +90,9 @@ class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 // any write before the fault is found.
 TEST_P(BadCounter, FailsNamingTheFileAndKeepsItsBytes)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, GetParam().bytes);
+    writeFile(counter, GetParam().bytes);
 
     try {
         rotateQuestionSet(counter);
@@ -105,8 +101,8 @@ TEST_P(BadCounter, FailsNamingTheFileAndKeepsItsBytes)
         EXPECT_THAT(error.what(), HasSubstr("'" + counter.string() + "'"));
         EXPECT_THAT(error.what(), HasSubstr(GetParam().fault));
     }
-    EXPECT_EQ(readBytes(counter), GetParam().bytes);
-    EXPECT_EQ(entriesIn(folder.path()), 1u);
+    EXPECT_EQ(readFile(counter), GetParam().bytes);
+    EXPECT_EQ(folder.fileNames().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Guards against creating the counter when it is missing.
 TEST(MissingCounter, FailsAndCreatesNothing)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
     try {
         rotateQuestionSet(counter);
@@ -142,9 +138,9 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 {
     for (const bool folderReadOnly : {false, true}) {
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
-        const TempFolder folder;
+        const TemporaryFolder folder;
         const fs::path counter = folder / "data2.dat";
-        writeBytes(counter, " 2 \r\n");
+        writeFile(counter, " 2 \r\n");
         const fs::path locked = folderReadOnly ? folder.path() : counter;
         fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
@@ -160,8 +156,8 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
                 }
             },
             DataError);
-        EXPECT_EQ(readBytes(counter), " 2 \r\n");
-        EXPECT_EQ(entriesIn(folder.path()), 1u);
+        EXPECT_EQ(readFile(counter), " 2 \r\n");
+        EXPECT_EQ(folder.fileNames().size(), 1u);
     }
 }
 
@@ -169,16 +165,16 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 // empty counter, or a temporary file beside it.
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, " 3 \r\n");
+    writeFile(counter, " 3 \r\n");
     const RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
     EXPECT_THROW(rotateQuestionSet(counter, failingRename), DataError);
-    EXPECT_EQ(readBytes(counter), " 3 \r\n");
-    EXPECT_EQ(entriesIn(folder.path()), 1u);
+    EXPECT_EQ(readFile(counter), " 3 \r\n");
+    EXPECT_EQ(folder.fileNames().size(), 1u);
 }
 
 // Guards against the old truncate-then-write order: a process that dies after writing the new
@@ -187,16 +183,16 @@ TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, " 1 \r\n");
+    writeFile(counter, " 1 \r\n");
     const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
-        _exit(readBytes(from) == " 2 \r\n" ? 7 : 8);
+        _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };
 
     EXPECT_EXIT(rotateQuestionSet(counter, dyingRename), testing::ExitedWithCode(7), "");
-    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+    EXPECT_EQ(readFile(counter), " 1 \r\n");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -6,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace quiz::jet {
 // Names the format in test output instead of dumping its bytes.
@@ -20,6 +19,9 @@ void PrintTo(Format format, std::ostream* out)
 namespace quiz::jet::testing {
 namespace {
 
+using test::readFile;
+using test::TemporaryFolder;
+using test::writeFile;
 using Text = std::optional<std::string>;
 
 TableContent questions(std::vector<std::vector<Text>> rows)
@@ -51,12 +53,6 @@ void PrintTo(const FailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::string contentOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string messageOf(const std::filesystem::path& file, const FailureCase& c)
 {
     try {
@@ -85,9 +81,9 @@ TEST_P(WriterFailureTest, NamesTheFaultAndLeavesTheFileAsItWas)
         EXPECT_NE(fresh.find(part), std::string::npos) << "\"" << part << "\" missing from: " << fresh;
 
     const std::string old = "the previous file, which must survive";
-    std::ofstream(file, std::ios::binary) << old;
+    writeFile(file, old);
     messageOf(file, c);
-    EXPECT_EQ(contentOf(file), old);
+    EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data.dat"});
 }
 
@@ -154,7 +150,7 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
 {
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "data.dat";
-    std::ofstream(file, std::ios::binary) << std::string(3'000'000, 'z');
+    writeFile(file, std::string(3'000'000, 'z'));
 
     const TableContent table = questions({goodRow(), rowWith(1, Text()), rowWith(2, "")});
     writeDatabase(file, table, GetParam());

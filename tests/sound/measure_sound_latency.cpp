@@ -1,9 +1,11 @@
 // Prints how quickly SimpleMM starts, restarts and stops a sound, read from a recording of the
 // null sink's monitor. Run by hand under scripts/with-services.sh; it asserts nothing.
+#include "FileBytes.h"
 #include "MonitorRecorder.h"
 #include "RecordingAnalysis.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -55,8 +57,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 22050;
-    const auto folder = std::filesystem::temp_directory_path() / "quiz-sound-latency";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder;
     const auto sound = noise(rate * 2, 12000, 7);
     writeFile(folder / "noise.au", auBytes(AuEncoding::Pcm16, rate, 1, bigEndian16(sound)));
     const std::span<const std::int16_t> opening(sound.data(), rate * 30 / 1000);
@@ -94,7 +95,6 @@ int main(int argc, char** argv)
         marks.push_back(r);
     }
     recorder.finish();
-    std::filesystem::remove_all(folder);
 
     const auto& rec = recorder.samples();
     // Each figure runs from the call to the arrival of the chunk that shows its effect, so it
