@@ -29,6 +29,9 @@ struct RotationCase {
     std::string after;
 };
 
+// gtest names the case instead of printing its bytes.
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
+
 class Rotation : public testing::TestWithParam<RotationCase> {};
 
 // Guards against a wrong reading of the counter, a wrong StartRow, or written bytes that differ
@@ -83,6 +86,9 @@ struct BadCounterCase {
     std::string bytes;
     const char* fault;
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const BadCounterCase& c, std::ostream* os) { *os << c.name; }
 
 class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 

@@ -27,11 +27,6 @@ using testing::HasSubstr;
 
 const auto Formats = testing::Values(jet::Format::Jet3, jet::Format::Jet4);
 
-std::string formatName(jet::Format format)
-{
-    return format == jet::Format::Jet3 ? "Jet3" : "Jet4";
-}
-
 BoundTexts textsOfRow(int row)
 {
     return {cellText("Question", row), cellText("A", row), cellText("B", row), cellText("C", row), cellText("D", row)};
@@ -79,6 +74,9 @@ struct WalkCase {
     std::int16_t startRow;
     int playable;   // questions of the set that have a row
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class GameWalk : public testing::TestWithParam<std::tuple<jet::Format, WalkCase>> {};
 
@@ -173,6 +171,9 @@ struct LayoutCase {
     jet::Value letter;
     BoundTexts texts;
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class Layout : public testing::TestWithParam<std::tuple<jet::Format, LayoutCase>> {};
 
@@ -318,6 +319,9 @@ struct OpenErrorCase {
     std::function<void(const fs::path&, jet::Format)> make;   // writes "data.dat", or not
     std::function<std::string(const fs::path&)> message;        // a part of the expected message
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const OpenErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenError : public testing::TestWithParam<std::tuple<jet::Format, OpenErrorCase>> {};
 

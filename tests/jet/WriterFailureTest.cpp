@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FormatNames.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -7,14 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
-namespace quiz::jet {
-// Names the format in test output instead of dumping its bytes.
-void PrintTo(Format format, std::ostream* out)
-{
-    *out << (format == Format::Jet3 ? "Jet3" : "Jet4");
-}
-} // namespace quiz::jet
 
 namespace quiz::jet::testing {
 namespace {
@@ -165,12 +158,8 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
     EXPECT_EQ(header.created.has_value(), GetParam() == Format::Jet4);
 }
 
-std::string formatName(const ::testing::TestParamInfo<Format>& info)
-{
-    return info.param == Format::Jet3 ? "Jet3" : "Jet4";
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4), formatName);
+INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4),
+                         [](const auto& info) { return formatName(info.param); });
 
 } // namespace
 } // namespace quiz::jet::testing
