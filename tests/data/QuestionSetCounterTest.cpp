@@ -22,6 +22,13 @@ using test::TemporaryFolder;
 using test::writeFile;
 using testing::HasSubstr;
 
+// data2.dat holding `bytes`, alone in a folder of its own.
+struct CounterFile {
+    explicit CounterFile(const std::string& bytes) { writeFile(path, bytes); }
+    TemporaryFolder folder;
+    fs::path path = folder / "data2.dat";
+};
+
 struct RotationCase {
     const char* name;
     std::string before;
@@ -38,13 +45,11 @@ class Rotation : public testing::TestWithParam<RotationCase> {};
 // from the two forms by so much as a space.
 TEST_P(Rotation, ReadsTheSetAndWritesTheNextForm)
 {
-    const TemporaryFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeFile(counter, GetParam().before);
+    const CounterFile counter(GetParam().before);
 
-    EXPECT_EQ(rotateQuestionSet(counter), GetParam().startRow);
-    EXPECT_EQ(readFile(counter), GetParam().after);
-    EXPECT_EQ(folder.fileNames().size(), 1u) << "a temporary file was left behind";
+    EXPECT_EQ(rotateQuestionSet(counter.path), GetParam().startRow);
+    EXPECT_EQ(readFile(counter.path), GetParam().after);
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,14 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
 // come back to the reset form.
 TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
 {
-    const TemporaryFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeFile(counter, "0\r\n");
+    const CounterFile counter("0\r\n");
     std::vector<std::int16_t> startRows;
     for (int launch = 0; launch < 6; ++launch)
-        startRows.push_back(rotateQuestionSet(counter));
+        startRows.push_back(rotateQuestionSet(counter.path));
     EXPECT_EQ(startRows, (std::vector<std::int16_t>{0, 9, 18, 27, 0, 0}));
-    EXPECT_EQ(readFile(counter), " 1 \r\n");
+    EXPECT_EQ(readFile(counter.path), " 1 \r\n");
 }
 
 struct BadCounterCase {
@@ -96,19 +99,17 @@ class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 // any write before the fault is found.
 TEST_P(BadCounter, FailsNamingTheFileAndKeepsItsBytes)
 {
-    const TemporaryFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeFile(counter, GetParam().bytes);
+    const CounterFile counter(GetParam().bytes);
 
     try {
-        rotateQuestionSet(counter);
+        rotateQuestionSet(counter.path);
         FAIL() << "no error";
     } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("'" + counter.string() + "'"));
+        EXPECT_THAT(error.what(), HasSubstr("'" + counter.path.string() + "'"));
         EXPECT_THAT(error.what(), HasSubstr(GetParam().fault));
     }
-    EXPECT_EQ(readFile(counter), GetParam().bytes);
-    EXPECT_EQ(folder.fileNames().size(), 1u);
+    EXPECT_EQ(readFile(counter.path), GetParam().bytes);
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,26 +145,24 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 {
     for (const bool folderReadOnly : {false, true}) {
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
-        const TemporaryFolder folder;
-        const fs::path counter = folder / "data2.dat";
-        writeFile(counter, " 2 \r\n");
-        const fs::path locked = folderReadOnly ? folder.path() : counter;
+        const CounterFile counter(" 2 \r\n");
+        const fs::path locked = folderReadOnly ? counter.folder.path() : counter.path;
         fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
 
         EXPECT_THROW(
             {
                 try {
-                    rotateQuestionSet(counter);
+                    rotateQuestionSet(counter.path);
                 } catch (const DataError& error) {
                     EXPECT_THAT(error.what(), HasSubstr("Path/File access error"));
-                    EXPECT_THAT(error.what(), HasSubstr(counter.string()));
+                    EXPECT_THAT(error.what(), HasSubstr(counter.path.string()));
                     throw;
                 }
             },
             DataError);
-        EXPECT_EQ(readFile(counter), " 2 \r\n");
-        EXPECT_EQ(folder.fileNames().size(), 1u);
+        EXPECT_EQ(readFile(counter.path), " 2 \r\n");
+        EXPECT_EQ(counter.folder.fileNames().size(), 1u);
     }
 }
 
@@ -171,16 +170,14 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 // empty counter, or a temporary file beside it.
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
-    const TemporaryFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeFile(counter, " 3 \r\n");
+    const CounterFile counter(" 3 \r\n");
     const RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
-    EXPECT_THROW(rotateQuestionSet(counter, failingRename), DataError);
-    EXPECT_EQ(readFile(counter), " 3 \r\n");
-    EXPECT_EQ(folder.fileNames().size(), 1u);
+    EXPECT_THROW(rotateQuestionSet(counter.path, failingRename), DataError);
+    EXPECT_EQ(readFile(counter.path), " 3 \r\n");
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
 // Guards against the old truncate-then-write order: a process that dies after writing the new
@@ -189,16 +186,14 @@ TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
-    const TemporaryFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeFile(counter, " 1 \r\n");
+    const CounterFile counter(" 1 \r\n");
     const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
         _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };
 
-    EXPECT_EXIT(rotateQuestionSet(counter, dyingRename), testing::ExitedWithCode(7), "");
-    EXPECT_EQ(readFile(counter), " 1 \r\n");
+    EXPECT_EXIT(rotateQuestionSet(counter.path, dyingRename), testing::ExitedWithCode(7), "");
+    EXPECT_EQ(readFile(counter.path), " 1 \r\n");
 }
 
 } // namespace
