@@ -1,5 +1,6 @@
 // Prints how quickly SimpleMM starts, restarts and stops a sound, read from a recording of the
 // null sink's monitor. Run by hand under scripts/with-services.sh; it asserts nothing.
+#include "EventLoop.h"
 #include "FileBytes.h"
 #include "MonitorRecorder.h"
 #include "RecordingAnalysis.h"
@@ -8,8 +9,6 @@
 #include "TemporaryFolder.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,13 +20,6 @@ using namespace quiz;
 using namespace quiz::test;
 
 namespace {
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct Series {
     const char* name;
@@ -67,11 +59,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "parec delivered nothing\n");
         return 1;
     }
-    runFor(300);
+    runEventsFor(300);
 
     SimpleMM player;
     player.setFile(folder / "noise.au");
-    runFor(200);
+    runEventsFor(200);
 
     struct Round {
         Clock::time_point play, restart, stop;
@@ -83,15 +75,15 @@ int main(int argc, char** argv)
         r.play = Clock::now();
         player.play();
         playCall.ms.push_back(msSince(r.play));
-        runFor(400);
+        runEventsFor(400);
         r.restart = Clock::now();
         player.play();
         playCall.ms.push_back(msSince(r.restart));
-        runFor(400);
+        runEventsFor(400);
         r.stop = Clock::now();
         player.stop();
         stopCall.ms.push_back(msSince(r.stop));
-        runFor(300);
+        runEventsFor(300);
         marks.push_back(r);
     }
     recorder.finish();
