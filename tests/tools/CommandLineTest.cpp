@@ -18,7 +18,7 @@ using test::readFile;
 using test::TemporaryFolder;
 using test::writeFile;
 
-// Runs the built program in `dir`, the way an author calls it from a shell there.
+// Runs the built program with `dir` as its working folder, as an author would.
 test::ProcessOutput run(const TemporaryFolder& dir, const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{QUESTIONS_TOOL};
