@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FormatNames.h"
 #include "QuestionStore.h"
 #include "jet/Value.h"
-#include "jet/Writer.h"
 
 #include <ostream>
 
@@ -20,11 +20,6 @@ inline void PrintTo(const Value& v, std::ostream* os)
 {
     static constexpr const char* Kinds[] = {"Null", "Text", "Number", "Other"};
     *os << Kinds[static_cast<int>(v.kind)] << " \"" << v.text << "\" " << v.number;
-}
-
-inline void PrintTo(Format format, std::ostream* os)
-{
-    *os << (format == Format::Jet3 ? "Jet 3" : "Jet 4");
 }
 
 } // namespace jet

@@ -1,7 +1,8 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "TempFolder.h"
+#include "FileBytes.h"
+#include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,15 +17,17 @@ namespace quiz {
 namespace {
 
 namespace fs = std::filesystem;
-using test::readBytes;
-using test::TempFolder;
-using test::writeBytes;
+using test::readFile;
+using test::TemporaryFolder;
+using test::writeFile;
 using testing::HasSubstr;
 
-std::size_t entriesIn(const fs::path& folder)
-{
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
+// data2.dat holding `bytes`, alone in a folder of its own.
+struct CounterFile {
+    explicit CounterFile(const std::string& bytes) { writeFile(path, bytes); }
+    TemporaryFolder folder;
+    fs::path path = folder / "data2.dat";
+};
 
 struct RotationCase {
     const char* name;
@@ -33,19 +36,20 @@ struct RotationCase {
     std::string after;
 };
 
+// gtest names the case instead of printing its bytes.
+void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
+
 class Rotation : public testing::TestWithParam<RotationCase> {};
 
 // Guards against a wrong reading of the counter, a wrong StartRow, or written bytes that differ
 // from the two forms by so much as a space.
 TEST_P(Rotation, ReadsTheSetAndWritesTheNextForm)
 {
-    const TempFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, GetParam().before);
+    const CounterFile counter(GetParam().before);
 
-    EXPECT_EQ(rotateQuestionSet(counter), GetParam().startRow);
-    EXPECT_EQ(readBytes(counter), GetParam().after);
-    EXPECT_EQ(entriesIn(folder.path()), 1u) << "a temporary file was left behind";
+    EXPECT_EQ(rotateQuestionSet(counter.path), GetParam().startRow);
+    EXPECT_EQ(readFile(counter.path), GetParam().after);
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,14 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
 // come back to the reset form.
 TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
 {
-    const TempFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, "0\r\n");
+    const CounterFile counter("0\r\n");
     std::vector<std::int16_t> startRows;
     for (int launch = 0; launch < 6; ++launch)
-        startRows.push_back(rotateQuestionSet(counter));
+        startRows.push_back(rotateQuestionSet(counter.path));
     EXPECT_EQ(startRows, (std::vector<std::int16_t>{0, 9, 18, 27, 0, 0}));
-    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+    EXPECT_EQ(readFile(counter.path), " 1 \r\n");
 }
 
 struct BadCounterCase {
@@ -88,25 +90,26 @@ struct BadCounterCase {
     const char* fault;
 };
 
+// gtest names the case instead of printing its bytes.
+void PrintTo(const BadCounterCase& c, std::ostream* os) { *os << c.name; }
+
 class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 
 // Guards against a counter that is not a whole number being read as one (or as 0), and against
 // any write before the fault is found.
 TEST_P(BadCounter, FailsNamingTheFileAndKeepsItsBytes)
 {
-    const TempFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, GetParam().bytes);
+    const CounterFile counter(GetParam().bytes);
 
     try {
-        rotateQuestionSet(counter);
+        rotateQuestionSet(counter.path);
         FAIL() << "no error";
     } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("'" + counter.string() + "'"));
+        EXPECT_THAT(error.what(), HasSubstr("'" + counter.path.string() + "'"));
         EXPECT_THAT(error.what(), HasSubstr(GetParam().fault));
     }
-    EXPECT_EQ(readBytes(counter), GetParam().bytes);
-    EXPECT_EQ(entriesIn(folder.path()), 1u);
+    EXPECT_EQ(readFile(counter.path), GetParam().bytes);
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Guards against creating the counter when it is missing.
 TEST(MissingCounter, FailsAndCreatesNothing)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
     try {
         rotateQuestionSet(counter);
@@ -142,26 +145,24 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 {
     for (const bool folderReadOnly : {false, true}) {
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
-        const TempFolder folder;
-        const fs::path counter = folder / "data2.dat";
-        writeBytes(counter, " 2 \r\n");
-        const fs::path locked = folderReadOnly ? folder.path() : counter;
+        const CounterFile counter(" 2 \r\n");
+        const fs::path locked = folderReadOnly ? counter.folder.path() : counter.path;
         fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
 
         EXPECT_THROW(
             {
                 try {
-                    rotateQuestionSet(counter);
+                    rotateQuestionSet(counter.path);
                 } catch (const DataError& error) {
                     EXPECT_THAT(error.what(), HasSubstr("Path/File access error"));
-                    EXPECT_THAT(error.what(), HasSubstr(counter.string()));
+                    EXPECT_THAT(error.what(), HasSubstr(counter.path.string()));
                     throw;
                 }
             },
             DataError);
-        EXPECT_EQ(readBytes(counter), " 2 \r\n");
-        EXPECT_EQ(entriesIn(folder.path()), 1u);
+        EXPECT_EQ(readFile(counter.path), " 2 \r\n");
+        EXPECT_EQ(counter.folder.fileNames().size(), 1u);
     }
 }
 
@@ -169,16 +170,14 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 // empty counter, or a temporary file beside it.
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
-    const TempFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, " 3 \r\n");
+    const CounterFile counter(" 3 \r\n");
     const RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
-    EXPECT_THROW(rotateQuestionSet(counter, failingRename), DataError);
-    EXPECT_EQ(readBytes(counter), " 3 \r\n");
-    EXPECT_EQ(entriesIn(folder.path()), 1u);
+    EXPECT_THROW(rotateQuestionSet(counter.path, failingRename), DataError);
+    EXPECT_EQ(readFile(counter.path), " 3 \r\n");
+    EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
 // Guards against the old truncate-then-write order: a process that dies after writing the new
@@ -187,16 +186,14 @@ TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
-    const TempFolder folder;
-    const fs::path counter = folder / "data2.dat";
-    writeBytes(counter, " 1 \r\n");
+    const CounterFile counter(" 1 \r\n");
     const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
-        _exit(readBytes(from) == " 2 \r\n" ? 7 : 8);
+        _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };
 
-    EXPECT_EXIT(rotateQuestionSet(counter, dyingRename), testing::ExitedWithCode(7), "");
-    EXPECT_EQ(readBytes(counter), " 1 \r\n");
+    EXPECT_EXIT(rotateQuestionSet(counter.path, dyingRename), testing::ExitedWithCode(7), "");
+    EXPECT_EQ(readFile(counter.path), " 1 \r\n");
 }
 
 } // namespace

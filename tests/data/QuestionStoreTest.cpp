@@ -1,9 +1,10 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "FileBytes.h"
 #include "Printers.h"
 #include "QuestionTables.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,17 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::cellText;
-using test::letterOf;
+using test::cyclingLetter;
 using test::questionTable;
-using test::TempFolder;
+using test::TemporaryFolder;
 using testing::HasSubstr;
 
 const auto Formats = testing::Values(jet::Format::Jet3, jet::Format::Jet4);
-
-std::string formatName(jet::Format format)
-{
-    return format == jet::Format::Jet3 ? "Jet3" : "Jet4";
-}
 
 BoundTexts textsOfRow(int row)
 {
@@ -67,7 +63,7 @@ public:
     QuestionStore& store() { return m_store; }
 
 private:
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     fs::path m_path;
     QuestionStore m_store;
 };
@@ -78,6 +74,9 @@ struct WalkCase {
     std::int16_t startRow;
     int playable;   // questions of the set that have a row
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class GameWalk : public testing::TestWithParam<std::tuple<jet::Format, WalkCase>> {};
 
@@ -102,7 +101,7 @@ TEST_P(GameWalk, MoveAndMoveNextReachTheSetsRows)
         const int row = walk.startRow + question;
         ASSERT_TRUE(store.hasCurrentRow()) << "question " << question + 1;
         EXPECT_EQ(store.boundTexts(), textsOfRow(row));
-        EXPECT_EQ(store.storedLetter(), jet::Value::ofText(letterOf(row)));
+        EXPECT_EQ(store.storedLetter(), jet::Value::ofText(cyclingLetter(row)));
     }
     if (walk.playable == 9)
         return;
@@ -172,6 +171,9 @@ struct LayoutCase {
     jet::Value letter;
     BoundTexts texts;
 };
+
+// gtest names the case instead of printing its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class Layout : public testing::TestWithParam<std::tuple<jet::Format, LayoutCase>> {};
 
@@ -257,17 +259,17 @@ void playThrough(QuestionStore& store)
 // (run under the sanitizers to see a bad read) instead of a DataError.
 TEST_P(Damaged, CutOrOverwrittenFilesEndInDataError)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path whole = folder / "whole.dat";
     jet::writeDatabase(whole, questionTable(36), GetParam());
-    const std::string bytes = test::readBytes(whole);
+    const std::string bytes = test::readFile(whole);
     const fs::path path = folder / "data.dat";
     for (std::size_t offset = 0; offset < bytes.size(); offset += 256) {
         std::string overwritten = bytes;
         const std::size_t burst = std::min<std::size_t>(24, bytes.size() - offset);
         overwritten.replace(offset, burst, burst, '\xFF');
         for (const std::string& damaged : {bytes.substr(0, offset), overwritten}) {
-            test::writeBytes(path, damaged);
+            test::writeFile(path, damaged);
             QuestionStore store;
             store.setDatabaseName(path);
             store.setRecordSource("Questions");
@@ -281,11 +283,11 @@ TEST_P(Damaged, CutOrOverwrittenFilesEndInDataError)
 // page may fail.
 TEST_P(Damaged, RuinedLatePageSparesTheEarlyRows)
 {
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path path = folder / "data.dat";
     const int rows = 2000;
     jet::writeDatabase(path, questionTable(rows), GetParam());
-    std::string bytes = test::readBytes(path);
+    std::string bytes = test::readFile(path);
     const std::size_t pageSize = GetParam() == jet::Format::Jet3 ? 2048 : 4096;
     std::string lastQuestion = cellText("Question", rows - 1);
     std::size_t at = bytes.rfind(lastQuestion);
@@ -298,7 +300,7 @@ TEST_P(Damaged, RuinedLatePageSparesTheEarlyRows)
     ASSERT_NE(at, std::string::npos);
     const std::size_t page = at / pageSize * pageSize;
     bytes.replace(page, pageSize, pageSize, '\xFF');
-    test::writeBytes(path, bytes);
+    test::writeFile(path, bytes);
 
     QuestionStore store;
     store.setDatabaseName(path);
@@ -318,13 +320,16 @@ struct OpenErrorCase {
     std::function<std::string(const fs::path&)> message;        // a part of the expected message
 };
 
+// gtest names the case instead of printing its bytes.
+void PrintTo(const OpenErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class OpenError : public testing::TestWithParam<std::tuple<jet::Format, OpenErrorCase>> {};
 
 // Guards against an open error that does not say what is wrong, or that leaves a current row.
 TEST_P(OpenError, NamesTheFaultAndLeavesNoCurrentRow)
 {
     const auto& [format, failure] = GetParam();
-    const TempFolder folder;
+    const TemporaryFolder folder;
     const fs::path path = folder / "data.dat";
     failure.make(path, format);
     QuestionStore store;
@@ -347,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
             OpenErrorCase{"NoFile", [](const fs::path&, jet::Format) {},
                           [](const fs::path& p) { return "Could not find file '" + p.string() + "'."; }},
             OpenErrorCase{"NotADatabase",
-                          [](const fs::path& p, jet::Format) { test::writeBytes(p, "Question,A,B,C,D,Answer\r\n"); },
+                          [](const fs::path& p, jet::Format) { test::writeFile(p, "Question,A,B,C,D,Answer\r\n"); },
                           [](const fs::path& p) { return p.string(); }},
             OpenErrorCase{"NoQuestionsTable",
                           [](const fs::path& p, jet::Format f) {

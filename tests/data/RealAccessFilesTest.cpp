@@ -2,7 +2,7 @@
 
 #include "DataError.h"
 #include "Printers.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace quiz {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFolder;
+using test::TemporaryFolder;
 using testing::HasSubstr;
 
 // A copy of one of the files Access itself wrote, so that nothing here can touch the originals.
@@ -27,7 +27,7 @@ public:
     const fs::path& path() const { return m_path; }
 
 private:
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     fs::path m_path;
 };
 

@@ -1,7 +1,8 @@
 #include "Desktop.h"
 
+#include "ChildProcess.h"
+
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
@@ -10,6 +11,8 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace quiz::test {
 
@@ -17,13 +20,13 @@ namespace {
 
 QString xdotool(const QStringList& arguments, int* exitCode = nullptr)
 {
-    QProcess process;
-    process.start("xdotool", arguments);
-    if (!process.waitForFinished(10'000))
-        throw std::runtime_error("xdotool did not finish: " + arguments.join(' ').toStdString());
+    std::vector<std::string> argv{"xdotool"};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toStdString());
+    const ProcessOutput result = runProcess({argv}, 10s);
     if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        *exitCode = result.exitStatus;
+    return QString::fromLocal8Bit(result.out).trimmed();
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)

@@ -1,10 +1,15 @@
 #include "GameProcess.h"
 
 #include "Desktop.h"
+#include "FileBytes.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quiz::test {
 
@@ -14,42 +19,40 @@ GameProcess::GameProcess(const std::optional<std::string>& counter)
     for (const char* file : {"quiztycoon", "data.dat", "zedovuzu.au"})
         std::filesystem::copy_file(bin / file, folder() / file);
     if (counter)
-        std::ofstream(folder() / "data2.dat", std::ios::binary) << *counter;
-    m_process.setWorkingDirectory("/");
-    m_process.start(QString::fromStdString((folder() / "quiztycoon").string()), {});
-    if (!m_process.waitForStarted(10'000))
-        throw std::runtime_error("the program did not start");
+        writeFile(folder() / "data2.dat", *counter);
+    const int errorLog = ::open((m_logFolder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (errorLog < 0)
+        throw std::runtime_error(std::string("cannot create the program's error log: ") + std::strerror(errno));
+    try {
+        m_process = std::make_unique<ChildProcess>(Command{{(folder() / "quiztycoon").string()}, {}, {}, "/"}, -1,
+                                                   errorLog);
+    } catch (...) {
+        ::close(errorLog);
+        throw;
+    }
+    ::close(errorLog);
 }
 
 GameProcess::~GameProcess()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(5'000);
-    }
+    m_process->kill(SIGKILL);
 }
-
-std::filesystem::path GameProcess::folder() const { return m_folder.path().toStdString(); }
 
 std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds timeout)
 {
-    if (!waitUntil([&] { return m_process.state() == QProcess::NotRunning; }, timeout))
+    if (!waitUntil([&] { return m_process->exitStatus().has_value(); }, timeout))
         return std::nullopt;
-    if (m_process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return m_process.exitCode();
+    return m_process->exitStatus();
 }
 
-QString GameProcess::standardError()
+QString GameProcess::standardError() const
 {
-    m_standardError += QString::fromLocal8Bit(m_process.readAllStandardError());
-    return m_standardError;
+    return QString::fromLocal8Bit(readFile(m_logFolder / "stderr.txt"));
 }
 
 std::string GameProcess::counterFile() const
 {
-    std::ifstream in(folder() / "data2.dat", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return readFile(folder() / "data2.dat");
 }
 
 } // namespace quiz::test

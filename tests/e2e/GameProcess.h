@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "ChildProcess.h"
+#include "TemporaryFolder.h"
+
+#include <QString>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,17 +20,19 @@ public:
     explicit GameProcess(const std::optional<std::string>& counter);
     ~GameProcess();
 
-    std::filesystem::path folder() const;
-    qint64 pid() const { return m_process.processId(); }
-    // The exit status once the program has ended by itself, nullopt if it is still running.
+    const std::filesystem::path& folder() const { return m_folder.path(); }
+    qint64 pid() const { return m_process->pid(); }
+    // The exit status once the program has ended by itself (128 + signal number when a signal
+    // ended it), nullopt if it is still running.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
-    QString standardError();
+    // All the program has written to its standard error so far.
+    QString standardError() const;
     std::string counterFile() const;
 
 private:
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    QString m_standardError;
+    TemporaryFolder m_folder;
+    TemporaryFolder m_logFolder;   // outside the program's folder, so the game never sees the log
+    std::unique_ptr<ChildProcess> m_process;
 };
 
 } // namespace quiz::test

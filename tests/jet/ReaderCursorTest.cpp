@@ -1,3 +1,4 @@
+#include "FormatNames.h"
 #include "SampleFiles.h"
 
 #include "DataError.h"
@@ -55,7 +56,7 @@ TEST_P(ReaderCursorTest, CursorOutlivesItsDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReaderCursorTest, ::testing::Values(Format::Jet3, Format::Jet4),
-                         [](const auto& info) { return info.param == Format::Jet3 ? "Jet3" : "Jet4"; });
+                         [](const auto& info) { return formatName(info.param); });
 
 } // namespace
 } // namespace quiz::jet::testing

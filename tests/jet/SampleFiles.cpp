@@ -1,17 +1,14 @@
 #include "SampleFiles.h"
 
+#include "FileBytes.h"
 #include "TemporaryFolder.h"
-
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 
 namespace quiz::jet::testing {
 namespace {
 
 const std::filesystem::path& scratchFolder()
 {
-    static const TemporaryFolder folder;
+    static const test::TemporaryFolder folder;
     return folder.path();
 }
 
@@ -33,18 +30,13 @@ std::filesystem::path scratchPath(const std::string& fileName)
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = test::readFile(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    test::writeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 } // namespace quiz::jet::testing

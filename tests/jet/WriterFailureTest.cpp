@@ -1,3 +1,5 @@
+#include "FileBytes.h"
+#include "FormatNames.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -6,20 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-namespace quiz::jet {
-// Names the format in test output instead of dumping its bytes.
-void PrintTo(Format format, std::ostream* out)
-{
-    *out << (format == Format::Jet3 ? "Jet3" : "Jet4");
-}
-} // namespace quiz::jet
 
 namespace quiz::jet::testing {
 namespace {
 
+using test::readFile;
+using test::TemporaryFolder;
+using test::writeFile;
 using Text = std::optional<std::string>;
 
 TableContent questions(std::vector<std::vector<Text>> rows)
@@ -51,12 +46,6 @@ void PrintTo(const FailureCase& c, std::ostream* out)
     *out << c.name;
 }
 
-std::string contentOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string messageOf(const std::filesystem::path& file, const FailureCase& c)
 {
     try {
@@ -85,9 +74,9 @@ TEST_P(WriterFailureTest, NamesTheFaultAndLeavesTheFileAsItWas)
         EXPECT_NE(fresh.find(part), std::string::npos) << "\"" << part << "\" missing from: " << fresh;
 
     const std::string old = "the previous file, which must survive";
-    std::ofstream(file, std::ios::binary) << old;
+    writeFile(file, old);
     messageOf(file, c);
-    EXPECT_EQ(contentOf(file), old);
+    EXPECT_EQ(readFile(file), old);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data.dat"});
 }
 
@@ -154,7 +143,7 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
 {
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "data.dat";
-    std::ofstream(file, std::ios::binary) << std::string(3'000'000, 'z');
+    writeFile(file, std::string(3'000'000, 'z'));
 
     const TableContent table = questions({goodRow(), rowWith(1, Text()), rowWith(2, "")});
     writeDatabase(file, table, GetParam());
@@ -169,12 +158,8 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
     EXPECT_EQ(header.created.has_value(), GetParam() == Format::Jet4);
 }
 
-std::string formatName(const ::testing::TestParamInfo<Format>& info)
-{
-    return info.param == Format::Jet3 ? "Jet3" : "Jet4";
-}
-
-INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4), formatName);
+INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4),
+                         [](const auto& info) { return formatName(info.param); });
 
 } // namespace
 } // namespace quiz::jet::testing

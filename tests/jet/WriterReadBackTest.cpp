@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -7,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace quiz::jet::testing {
 namespace {
 
+using test::readFile;
+using test::TemporaryFolder;
 using Text = std::optional<std::string>;
 
 // `count` characters (UTF-8 sequences) taken in turn from `alphabet`, starting at `offset`.
@@ -147,8 +148,7 @@ Rows readWithOurReader(const std::filesystem::path& file, const std::string& tab
 
 bool holdsPageOfType(const std::filesystem::path& file, Format format, unsigned char type)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = readFile(file);
     const std::size_t pageSize = format == Format::Jet3 ? 2048 : 4096;
     for (std::size_t at = 0; at < bytes.size(); at += pageSize)
         if (static_cast<unsigned char>(bytes[at]) == type)
@@ -238,8 +238,7 @@ TEST_P(WriterReadBackTest, PageOneMarksEveryPageOfTheFileInUse)
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "table.mdb";
     writeDatabase(file, c.make(), c.format);
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = readFile(file);
     const Layout& layout = c.format == Format::Jet3 ? jet3Layout : jet4Layout;
     const std::size_t pages = bytes.size() / layout.pageSize;
 

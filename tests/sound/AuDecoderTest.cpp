@@ -1,6 +1,8 @@
 #include "AuDecoder.h"
+#include "FileBytes.h"
 #include "SoundError.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +67,12 @@ protected:
     // Named ".au" on purpose: libsndfile treats unknown "*.au" content as headerless mu-law.
     std::filesystem::path write(const std::string& bytes)
     {
-        const auto path = std::filesystem::path(::testing::TempDir()) /
-                          (std::string("decode-") + GetParam().name + ".au");
+        const auto path = m_folder / (std::string("decode-") + GetParam().name + ".au");
         writeFile(path, bytes);
         return path;
     }
+
+    TemporaryFolder m_folder;
 };
 
 // A file decoded as the wrong kind, wrong values, or a bad file accepted as sound.
@@ -99,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Files, AuDecoderTest, ::testing::ValuesIn(cases()),
 // A missing file must be reported as such, naming it, not crash or decode to nothing.
 TEST(AuDecoderMissing, NamesTheMissingFile)
 {
-    const auto path = std::filesystem::path(::testing::TempDir()) / "no-such-sound.au";
-    std::filesystem::remove(path);
+    const TemporaryFolder folder;
+    const auto path = folder / "no-such-sound.au";
     try {
         decodeAu(path);
         FAIL() << "decoded a missing file";

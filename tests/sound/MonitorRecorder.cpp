@@ -18,10 +18,9 @@ MonitorRecorder::MonitorRecorder(std::string source, int sampleRate) : m_rate(sa
         throw std::runtime_error("pipe failed");
     try {
         m_parec = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"parec", "--raw", "--format=s16ne", "--channels=1",
-                                     "--rate=" + std::to_string(sampleRate), "--latency-msec=2",
-                                     "--device=" + source},
-            std::vector<std::string>{}, fds[1]);
+            Command{{"parec", "--raw", "--format=s16ne", "--channels=1", "--rate=" + std::to_string(sampleRate),
+                     "--latency-msec=2", "--device=" + source}},
+            fds[1]);
     } catch (...) {
         close(fds[0]);
         close(fds[1]);

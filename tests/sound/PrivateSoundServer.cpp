@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -10,20 +9,13 @@ namespace quiz::test {
 
 PrivateSoundServer::PrivateSoundServer()
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "quiz-pulse.XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        throw std::runtime_error("cannot make a folder for the sound server");
-    m_folder = folder;
     std::filesystem::create_directory(m_folder / "home");
-    m_server = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                 "--use-pid-file=no", "--system=false",
-                                 "--log-target=file:" + (m_folder / "server.log").string(),
-                                 "-L", "module-native-protocol-unix socket=" +
-                                           (m_folder / "pulse.sock").string() + " auth-anonymous=1",
-                                 "-L", "module-null-sink sink_name=private_null"},
-        std::vector<std::string>{"HOME=" + (m_folder / "home").string(),
-                                 "XDG_RUNTIME_DIR=" + m_folder.string()});
+    m_server = std::make_unique<ChildProcess>(Command{
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",
+         "--log-target=file:" + (m_folder / "server.log").string(),
+         "-L", "module-native-protocol-unix socket=" + (m_folder / "pulse.sock").string() + " auth-anonymous=1",
+         "-L", "module-null-sink sink_name=private_null"},
+        {"HOME=" + (m_folder / "home").string(), "XDG_RUNTIME_DIR=" + m_folder.path().string()}});
     for (int i = 0; i < 100 && !std::filesystem::exists(m_folder / "pulse.sock"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!std::filesystem::exists(m_folder / "pulse.sock"))
@@ -33,8 +25,6 @@ PrivateSoundServer::PrivateSoundServer()
 PrivateSoundServer::~PrivateSoundServer()
 {
     kill();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::string PrivateSoundServer::address() const

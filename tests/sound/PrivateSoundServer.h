@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "TemporaryFolder.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ public:
     void kill();
 
 private:
-    std::filesystem::path m_folder;
+    TemporaryFolder m_folder;
     std::unique_ptr<ChildProcess> m_server;
 };
 

@@ -1,7 +1,9 @@
 // A sound that cannot play must never end or hold up the game: one warning, then silence.
 #include "EventLoop.h"
+#include "FileBytes.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 #include "WarningLog.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +41,8 @@ protected:
 TEST_P(SimpleMMFailureTest, WarnsOnceAndStaysSilent)
 {
     const FailureCase& c = GetParam();
-    const auto path = std::filesystem::path(::testing::TempDir()) / (std::string("failure-") + c.name + ".au");
-    std::filesystem::remove(path);
+    const TemporaryFolder folder;
+    const auto path = folder / (std::string("failure-") + c.name + ".au");
     if (c.bytes)
         writeFile(path, *c.bytes);
 

@@ -1,9 +1,11 @@
 // Plays into the private sound server's null sink and checks the recording of its monitor.
 #include "EventLoop.h"
+#include "FileBytes.h"
 #include "MonitorRecorder.h"
 #include "RecordingAnalysis.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ protected:
 
     std::filesystem::path writeSound(const std::vector<std::int16_t>& sound)
     {
-        const auto path = std::filesystem::path(::testing::TempDir()) / "playback-noise.au";
+        const auto path = m_folder / "playback-noise.au";
         writeFile(path, auBytes(AuEncoding::Pcm16, Rate, 1, bigEndian16(sound)));
         return path;
     }
@@ -53,6 +55,7 @@ protected:
 
     static std::int64_t samples(int ms) { return std::int64_t(ms) * Rate / 1000; }
 
+    TemporaryFolder m_folder;
     std::unique_ptr<MonitorRecorder> m_recorder;
 };
 

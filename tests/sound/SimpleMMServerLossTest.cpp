@@ -1,8 +1,10 @@
 // The sound server going away mid-game must leave the game running and the player silent.
 #include "EventLoop.h"
+#include "FileBytes.h"
 #include "PrivateSoundServer.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 #include "WarningLog.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,8 @@ TEST_P(SimpleMMServerLossTest, WarnsOnceAndStaysSilent)
 {
     PrivateSoundServer server;
     qputenv("PULSE_SERVER", QByteArray::fromStdString(server.address()));
-    const auto path = std::filesystem::path(::testing::TempDir()) / "server-loss.au";
+    const TemporaryFolder folder;
+    const auto path = folder / "server-loss.au";
     writeFile(path, auBytes(AuEncoding::Pcm16, 22050, 1, bigEndian16(noise(22050 * 3, 9000, 5))));
 
     WarningLog log("quiz.sound");

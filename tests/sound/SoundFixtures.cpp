@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -59,14 +58,6 @@ std::vector<std::int16_t> noise(std::size_t count, std::int16_t amplitude, std::
     for (const double s : smooth)
         out.push_back(std::int16_t(std::lrint(s / peak * amplitude)));
     return out;
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 } // namespace quiz::test

@@ -22,6 +22,4 @@ std::string bigEndian16(const std::vector<std::int16_t>& samples);
 // of a sample through resampling still matches it closely.
 std::vector<std::int16_t> noise(std::size_t count, std::int16_t amplitude, std::uint32_t seed);
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes);
-
 } // namespace quiz::test

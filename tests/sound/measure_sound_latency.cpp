@@ -1,13 +1,14 @@
 // Prints how quickly SimpleMM starts, restarts and stops a sound, read from a recording of the
 // null sink's monitor. Run by hand under scripts/with-services.sh; it asserts nothing.
+#include "EventLoop.h"
+#include "FileBytes.h"
 #include "MonitorRecorder.h"
 #include "RecordingAnalysis.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
+#include "TemporaryFolder.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,13 +20,6 @@ using namespace quiz;
 using namespace quiz::test;
 
 namespace {
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct Series {
     const char* name;
@@ -55,8 +49,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 22050;
-    const auto folder = std::filesystem::temp_directory_path() / "quiz-sound-latency";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder;
     const auto sound = noise(rate * 2, 12000, 7);
     writeFile(folder / "noise.au", auBytes(AuEncoding::Pcm16, rate, 1, bigEndian16(sound)));
     const std::span<const std::int16_t> opening(sound.data(), rate * 30 / 1000);
@@ -66,11 +59,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "parec delivered nothing\n");
         return 1;
     }
-    runFor(300);
+    runEventsFor(300);
 
     SimpleMM player;
     player.setFile(folder / "noise.au");
-    runFor(200);
+    runEventsFor(200);
 
     struct Round {
         Clock::time_point play, restart, stop;
@@ -82,19 +75,18 @@ int main(int argc, char** argv)
         r.play = Clock::now();
         player.play();
         playCall.ms.push_back(msSince(r.play));
-        runFor(400);
+        runEventsFor(400);
         r.restart = Clock::now();
         player.play();
         playCall.ms.push_back(msSince(r.restart));
-        runFor(400);
+        runEventsFor(400);
         r.stop = Clock::now();
         player.stop();
         stopCall.ms.push_back(msSince(r.stop));
-        runFor(300);
+        runEventsFor(300);
         marks.push_back(r);
     }
     recorder.finish();
-    std::filesystem::remove_all(folder);
 
     const auto& rec = recorder.samples();
     // Each figure runs from the call to the arrival of the chunk that shows its effect, so it

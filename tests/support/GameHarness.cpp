@@ -1,5 +1,7 @@
 #include "GameHarness.h"
 
+#include "FileBytes.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
 #include <stdexcept>
 
 namespace quiz::test {
@@ -30,11 +31,9 @@ private:
 
 GameHarness::GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::string& counter)
 {
-    if (!m_folder.isValid())
-        throw std::runtime_error("cannot create a temporary folder");
     if (rows)
         writeQuestionFile(folder() / "data.dat", *rows);
-    std::ofstream(folder() / "data2.dat", std::ios::binary) << counter;
+    writeFile(folder() / "data2.dat", counter);
 
     auto player = std::make_unique<FakeSoundPlayer>(log);
     sound = player.get();
@@ -47,8 +46,6 @@ GameHarness::~GameHarness()
 {
     m_form.reset();
 }
-
-std::filesystem::path GameHarness::folder() const { return m_folder.path().toStdString(); }
 
 QString GameHarness::text(const char* name) const
 {

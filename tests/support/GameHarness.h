@@ -2,13 +2,12 @@
 
 #include "CallLog.h"
 #include "FakeSoundPlayer.h"
-#include "QuestionRows.h"
+#include "QuestionTables.h"
 #include "RecordingReporter.h"
 #include "ScriptedMessages.h"
+#include "TemporaryFolder.h"
 
 #include "Form2.h"
-
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -27,7 +26,7 @@ public:
     ~GameHarness();
 
     Form2& form() { return *m_form; }
-    std::filesystem::path folder() const;
+    const std::filesystem::path& folder() const { return m_folder.path(); }
 
     template <typename T = QWidget> T* control(const char* name) const
     {
@@ -49,7 +48,7 @@ public:
 private:
     class CloseCounter;
 
-    QTemporaryDir m_folder;
+    TemporaryFolder m_folder;
     int m_closes = 0;
     std::unique_ptr<Form2> m_form;
     std::unique_ptr<CloseCounter> m_closeCounter;

@@ -1,15 +1,12 @@
-#include "QuestionFixture.h"
+#include "ChildProcess.h"
+#include "FileBytes.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,36 +14,16 @@ namespace quiz::questions {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using test::readFile;
+using test::TemporaryFolder;
+using test::writeFile;
 
-std::string readText(const fs::path& path)
+// Runs the built program with `dir` as its working folder, as an author would.
+test::ProcessOutput run(const TemporaryFolder& dir, const std::vector<std::string>& args)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
-void writeText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs the built program in `dir`, the way an author calls it from a shell.
-Result run(const TempDir& dir, const std::vector<std::string>& args)
-{
-    std::string command = "cd '" + dir.path().string() + "' && '" QUESTIONS_TOOL "'";
-    for (const std::string& arg : args)
-        command += " '" + arg + "'";
-    command += " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(dir / "stdout.txt"), readText(dir / "stderr.txt")};
+    std::vector<std::string> argv{QUESTIONS_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::runProcess({argv, {}, {}, dir.path()});
 }
 
 std::string questionsCsv(int rows, const std::function<void(int, std::string&)>& edit = {})
@@ -82,7 +59,7 @@ struct CliCase {
     int status;
     std::string out;   // a part of standard output
     std::string err;   // a part of standard error
-    std::function<void(const TempDir&)> after = {};
+    std::function<void(const TemporaryFolder&)> after = {};
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
@@ -95,17 +72,17 @@ class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 TEST_P(CommandLineTest, ExitStatusAndOutput)
 {
     const CliCase& c = GetParam();
-    TempDir dir;
+    TemporaryFolder dir;
     for (const auto& [name, text] : c.files)
-        writeText(dir / name, text);
+        writeFile(dir / name, text);
     for (const char* access : {"nwind.mdb", "testV1997.mdb"})
         fs::copy_file(fs::path(QUIZ_ACCESS_TESTDATA) / access, dir / access);
     for (const auto& args : c.before)
-        ASSERT_EQ(run(dir, args).status, 0);
+        ASSERT_EQ(run(dir, args).exitStatus, 0);
 
-    const Result r = run(dir, c.args);
+    const test::ProcessOutput r = run(dir, c.args);
 
-    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_EQ(r.exitStatus, c.status) << r.out << r.err;
     EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     if (c.after)
@@ -134,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "d.dat: 1 question written (Jet 4)", ""},
         CliCase{"BuildFailureKeepsTheOldFile", {{"bad.csv", fiveFieldsOnLine3}, {"data.dat", "old"}}, {},
                 {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv: line 3: 5 fields",
-                [](const TempDir& dir) { EXPECT_EQ(readText(dir / "data.dat"), "old"); }},
+                [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
         CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
                 "q.csv: line 2: the text in column \"Question\" holds",
-                [](const TempDir& dir) { EXPECT_FALSE(fs::exists(dir / "new.dat")); }},
+                [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "new.dat")); }},
         CliCase{"BuildMissingCsv", {}, {}, {"build", "none.csv", "d.dat"}, 2, "", "none.csv: cannot be read"},
         CliCase{"CheckClean", {{"good.csv", good}}, {buildGood}, {"check", "data.dat"}, 0,
                 "data.dat: 36 rows, 0 faults, 0 warnings\n", ""},

@@ -1,5 +1,6 @@
 #include "QuestionCheck.h"
-#include "QuestionFixture.h"
+#include "QuestionTables.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@ namespace quiz::questions {
 namespace {
 
 using Severity = Finding::Severity;
-using testing::questionTable;
-using testing::TempDir;
+using test::TemporaryFolder;
 
 struct Expected {
     Severity severity;
@@ -37,9 +37,9 @@ class QuestionCheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(QuestionCheckTest, ListsWhatAPlayerWouldMeet)
 {
     const CheckCase& c = GetParam();
-    jet::TableContent table = questionTable();
+    jet::TableContent table = test::questionTable(36);
     c.plant(table);
-    TempDir dir;
+    TemporaryFolder dir;
     jet::writeDatabase(dir / "data.dat", table);
 
     const std::vector<Finding> found = checkQuestions(jet::Database::open(dir / "data.dat")).findings;
@@ -56,7 +56,7 @@ TEST_P(QuestionCheckTest, ListsWhatAPlayerWouldMeet)
 constexpr int row12 = 11;
 const std::string row12Place = "row 12 (set 1, question 3)";
 
-// With the letter column first, position 5 holds the texts of answer D: "D1" to "D36".
+// With the letter column first, position 5 holds the texts of answer D: "D 0" to "D 35".
 std::vector<Expected> answerDTextsReadAsLetters()
 {
     std::vector<Expected> all;
@@ -64,7 +64,7 @@ std::vector<Expected> answerDTextsReadAsLetters()
         all.push_back({Severity::Fault,
                        "row " + std::to_string(row) + " (set " + std::to_string((row - 1) / 9) + ", question " +
                            std::to_string((row - 1) % 9 + 1) + ")",
-                       "the letter is \"D" + std::to_string(row) + "\""});
+                       "the letter is \"" + test::cellText("D", row - 1) + "\""});
     return all;
 }
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Severity::Fault, "row 36 (set 3, question 9)", "the letter is \"1\""}}},
         CheckCase{"FaultAfterThePlayedRowsIgnored",
                   [](auto& t) {
-                      t = questionTable(45);
+                      t = test::questionTable(45);
                       setLetter(t, 36, "a");
                       t.rows[44][0] = "";
                   },

@@ -1,7 +1,7 @@
 #include "QuestionBuild.h"
 #include "QuestionCsv.h"
 #include "QuestionDump.h"
-#include "QuestionFixture.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace quiz::questions {
 namespace {
 
-using testing::TempDir;
+using test::TemporaryFolder;
 
 struct RoundTripCase {
     const char* name;
@@ -23,7 +23,7 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
-std::string buildAndDump(const std::string& csv, jet::Format format, const TempDir& dir)
+std::string buildAndDump(const std::string& csv, jet::Format format, const TemporaryFolder& dir)
 {
     jet::writeDatabase(dir / "data.dat", questionTable(readQuestionCsv(csv), format), format);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
@@ -34,7 +34,7 @@ std::string buildAndDump(const std::string& csv, jet::Format format, const TempD
 TEST_P(RoundTripTest, DumpBuildDumpGivesTheSameText)
 {
     const RoundTripCase& c = GetParam();
-    TempDir dir;
+    TemporaryFolder dir;
     const std::string first = buildAndDump(c.csv, c.format, dir);
     EXPECT_EQ(first, c.csv);
     EXPECT_EQ(buildAndDump(first, c.format, dir), first);

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "LineFit.h"
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
@@ -6,20 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace quiz::questions {
 namespace {
 
 std::vector<QuestionRow> shippedRows()
 {
-    std::ifstream in(QUIZ_QUESTIONS_CSV, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return readQuestionCsv(text.str());
+    return readQuestionCsv(test::readFile(QUIZ_QUESTIONS_CSV));
 }
 
 // Guards against a short or ragged question file: the game plays sets 0 to 3, and a fifth set

@@ -18,7 +18,8 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
 {
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
-    ProcessOutput result = runProcess(argv);
+    // libmdb's MDB* variables would change what it prints.
+    test::ProcessOutput result = test::runProcess({argv, {}, {"MDB"}});
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
                                  "): " + result.err);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace quiz::jet::testing {
+namespace quiz::test {
 
-// A fresh, empty folder of the test's own, removed with everything in it at the end of the scope.
+// A fresh, empty folder under the system's temporary folder, removed with everything in it at the
+// end of the scope, even when a test took the owner's rights away.
 class TemporaryFolder {
 public:
     TemporaryFolder();
@@ -22,4 +23,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace quiz::jet::testing
+} // namespace quiz::test

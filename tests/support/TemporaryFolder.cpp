@@ -2,23 +2,25 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
-namespace quiz::jet::testing {
+#include <stdlib.h>
+
+namespace quiz::test {
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quiz-jet-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
+        throw std::runtime_error(std::string("cannot create a temporary folder: ") + std::strerror(errno));
     m_path = pattern;
 }
 
 TemporaryFolder::~TemporaryFolder()
 {
     std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 
@@ -31,4 +33,4 @@ std::vector<std::string> TemporaryFolder::fileNames() const
     return names;
 }
 
-} // namespace quiz::jet::testing
+} // namespace quiz::test

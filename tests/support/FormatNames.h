@@ -1,0 +1,22 @@
+#pragma once
+
+#include "jet/Writer.h"
+
+#include <ostream>
+#include <string>
+
+namespace quiz::jet {
+
+// "Jet3" or "Jet4": the part of a test's name that says which format it ran on.
+inline std::string formatName(Format format)
+{
+    return format == Format::Jet3 ? "Jet3" : "Jet4";
+}
+
+// What gtest prints for a Format in a failure, instead of its bytes.
+inline void PrintTo(Format format, std::ostream* out)
+{
+    *out << formatName(format);
+}
+
+} // namespace quiz::jet
