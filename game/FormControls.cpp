@@ -93,6 +93,8 @@ QWidget* makeWidget(const ControlRow& row, QWidget& form)
     case ControlKind::Rectangle:
         return makeRectangle(row, form);
     case ControlKind::Timer:
+    case ControlKind::DataControl:
+    case ControlKind::MediaControl:
         break;
     }
     return nullptr;

@@ -8,7 +8,8 @@
 
 namespace quiz {
 
-enum class ControlKind { Button, TextBox, Label, Rectangle, Timer };
+// Timers, data controls and media controls are members of the window that never show.
+enum class ControlKind { Button, TextBox, Label, Rectangle, Timer, DataControl, MediaControl };
 enum class Alignment { Standard, Left, Centre, Right };
 
 struct TwipRect {
@@ -142,11 +143,16 @@ inline constexpr std::array kFormLayout{
     ControlRow{.name = "Shape1", .kind = ControlKind::Rectangle, .rect = {480, 1320, 10935, 1095},
                 .rank = 29, .background = colours::black, .foreground = colours::white},
     ControlRow{.name = "Timer1", .kind = ControlKind::Timer, .enabled = false, .intervalMs = 1000},
+    ControlRow{.name = "Data1", .kind = ControlKind::DataControl, .shown = false},
+    ControlRow{.name = "SimpleMM1", .kind = ControlKind::MediaControl, .shown = false},
 };
 
 namespace layout_checks {
 
-constexpr bool isWidget(const ControlRow& c) { return c.kind != ControlKind::Timer; }
+constexpr bool isWidget(const ControlRow& c)
+{
+    return c.kind != ControlKind::Timer && c.kind != ControlKind::DataControl && c.kind != ControlKind::MediaControl;
+}
 
 constexpr bool namesAreUnique()
 {
