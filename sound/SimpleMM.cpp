@@ -2,13 +2,13 @@
 
 #include "AuDecoder.h"
 #include "PcmSource.h"
+#include "SoundError.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QScopeGuard>
 
 namespace quiz {
 
@@ -63,9 +63,6 @@ SimpleMM::SimpleMM() = default;
 
 SimpleMM::~SimpleMM()
 {
-    // The worker may still post its "done" to the watch: let it finish before the watch goes.
-    if (m_loading.valid())
-        m_loading.wait();
     releaseSink();
 }
 
@@ -73,41 +70,21 @@ void SimpleMM::setFile(const std::filesystem::path& path)
 {
     if (m_silent)
         return;
-    if (m_loading.valid())
-        m_loading.wait();
-    m_loadWatch = std::make_unique<QObject>();
     releaseSink();
-    // Decoding takes milliseconds the window is better off spending on showing itself.
-    m_loading = std::async(std::launch::async, [path, watch = m_loadWatch.get(), this] {
-        const auto done = qScopeGuard([watch, this] {
-            QMetaObject::invokeMethod(watch, [this] { finishLoading(); }, Qt::QueuedConnection);
-        });
-        DecodedSound sound = decodeAu(path);
-        return Decoded{bytesOf(sound), formatOf(sound)};
-    });
-}
-
-void SimpleMM::finishLoading()
-{
-    if (!m_loading.valid())
-        return;
+    DecodedSound sound;
     try {
-        openOutput(m_loading.get());
-    } catch (const std::exception& e) {
-        // Whatever the decode ran into, it may surface here from the event loop: warn, not throw.
+        sound = decodeAu(path);
+    } catch (const SoundError& e) {
         goSilent(QString::fromStdString(e.what()));
+        return;
     }
-}
-
-void SimpleMM::openOutput(Decoded sound)
-{
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         goSilent(QStringLiteral("no audio output device (is a sound server running?)"));
         return;
     }
-    m_source = std::make_unique<PcmSource>(std::move(sound.pcm));
-    m_sink = std::make_unique<QAudioSink>(device, sound.format);
+    m_source = std::make_unique<PcmSource>(bytesOf(sound));
+    m_sink = std::make_unique<QAudioSink>(device, formatOf(sound));
     m_sinkWatch = std::make_unique<QObject>();
     QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sinkWatch.get(), [this](QAudio::State state) {
         if (state == QAudio::StoppedState && isFatal(m_sink->error()))
@@ -117,7 +94,6 @@ void SimpleMM::openOutput(Decoded sound)
 
 void SimpleMM::play()
 {
-    finishLoading();
     if (m_silent || !m_sink)
         return;
     m_sink->stop();

@@ -2,13 +2,10 @@
 
 #include "SoundPlayer.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <filesystem>
-#include <future>
 #include <memory>
 
 class QAudioSink;
@@ -17,9 +14,8 @@ namespace quiz {
 
 class PcmSource;
 
-// The game's sound player. setFile starts decoding the whole sound on a worker thread; once it is
-// done (or at the first play, whichever comes first) the default audio output is picked. play
-// (re)starts it from its first frame through a sink that pulls from memory on the calling
+// The game's sound player. setFile decodes the whole sound and picks the default audio output;
+// play (re)starts it from its first frame through a sink that pulls from memory on the calling
 // thread's event loop; stop silences it. Whatever keeps it from sounding (a bad file, no output
 // device, a sound server that goes away) is warned about once in "quiz.sound", and from then on
 // every call does nothing.
@@ -33,13 +29,6 @@ public:
     void stop() override;
 
 private:
-    struct Decoded {
-        QByteArray pcm;
-        QAudioFormat format;
-    };
-
-    void finishLoading();
-    void openOutput(Decoded sound);
     void releaseSink();
     void goSilent(const QString& why);
 
@@ -49,9 +38,6 @@ private:
     std::unique_ptr<PcmSource> m_source;
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QObject> m_sinkWatch;
-    // Receives the worker's "done" on this thread; gone before a new decode or the player is.
-    std::unique_ptr<QObject> m_loadWatch;
-    std::future<Decoded> m_loading;
 };
 
 } // namespace quiz
