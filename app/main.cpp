@@ -1,5 +1,6 @@
 #include "ErrorReport.h"
 
+#include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
 #include "Form2.h"
 #include "MessageBoxPresenter.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    const quiz::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     quiz::installFontStandIns();
 

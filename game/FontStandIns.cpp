@@ -23,8 +23,10 @@ void installFontStandIns()
         // A heavy display face: Bookman's bold is its demi weight.
         {"Revue BT", {"URW Bookman", "C059", "DejaVu Serif"}},
     };
+    // One list for all: hasFamily runs the whole fontconfig rule set for every name it is asked.
+    const QStringList installed = QFontDatabase::families();
     for (const auto& [family, names] : standIns)
-        if (!QFontDatabase::hasFamily(family))
+        if (!installed.contains(family, Qt::CaseInsensitive))
             QFont::insertSubstitutions(family, names);
 }
 

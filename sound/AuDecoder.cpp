@@ -5,12 +5,19 @@
 #include <sndfile.hh>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace quiz {
 
 namespace {
+
+// Rounds half away from zero in plain arithmetic: a library rounding call per sample is most of
+// the decode's time.
+std::int16_t toSample(float value)
+{
+    const float scaled = std::clamp(value * 32768.0f, -32768.0f, 32767.0f);
+    return std::int16_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+}
 
 [[noreturn]] void fail(const std::filesystem::path& path, const std::string& why)
 {
@@ -37,12 +44,14 @@ DecodedSound decodeAu(const std::filesystem::path& path)
     // Read as float, which libsndfile scales alike for every encoding (read as short, float files
     // come out unscaled, all but silent). Read in pieces until the data ends: a header may claim
     // more than the file holds.
+    if (file.frames() > 0)
+        sound.samples.reserve(std::size_t(file.frames()) * std::size_t(sound.channels));
     constexpr sf_count_t PieceFrames = 4096;
     std::vector<float> piece(std::size_t(PieceFrames) * std::size_t(sound.channels));
     while (const sf_count_t frames = file.readf(piece.data(), PieceFrames)) {
         const auto end = piece.begin() + std::ptrdiff_t(frames * sound.channels);
         for (auto it = piece.begin(); it != end; ++it)
-            sound.samples.push_back(std::int16_t(std::clamp(std::lrint(*it * 32768.0f), -32768L, 32767L)));
+            sound.samples.push_back(toSample(*it));
     }
     if (sound.samples.empty())
         fail(path, "holds no sound");
