@@ -1,7 +1,7 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "FileDescriptor.h"
+#include "jet/FileDescriptor.h"
 #include "ReplaceFile.h"
 
 #include <fcntl.h>
@@ -33,7 +33,7 @@ std::string quoted(const fs::path& file)
 // the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
 std::string readLeadingCharacters(const fs::path& file)
 {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const jet::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw DataError("Could not find file " + quoted(file) + ".");

@@ -1,7 +1,7 @@
 #include "ReplaceFile.h"
 
 #include "DataError.h"
-#include "FileDescriptor.h"
+#include "jet/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,7 +38,7 @@ public:
     TemporaryFile(const fs::path& folder, const fs::path& target, const fs::path& shownName)
     {
         std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        m_descriptor = FileDescriptor(::mkstemp(name.data()));
+        m_descriptor = jet::FileDescriptor(::mkstemp(name.data()));
         if (!m_descriptor.valid())
             refuse(shownName, lastSystemError());
         m_path = std::move(name);
@@ -52,12 +52,12 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    FileDescriptor& descriptor() { return m_descriptor; }
+    jet::FileDescriptor& descriptor() { return m_descriptor; }
     const std::string& path() const { return m_path; }
     void keep() { m_path.clear(); }
 
 private:
-    FileDescriptor m_descriptor;
+    jet::FileDescriptor m_descriptor;
     std::string m_path;
 };
 
@@ -102,7 +102,7 @@ void replaceFileContent(const fs::path& file, std::string_view bytes, const Rena
     if (markedReadOnly(folderStatus))
         refuse(file, "its folder is read-only");
     // The rename needs no write permission on the file itself, so ask the system for it first.
-    if (!FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
+    if (!jet::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
         refuse(file, lastSystemError());
 
     TemporaryFile temporary(folder, target, file);
@@ -119,7 +119,7 @@ void replaceFileContent(const fs::path& file, std::string_view bytes, const Rena
 
     // The new content is in place; syncing the folder only makes the rename itself durable
     // sooner, so a failure here changes nothing the caller could act on.
-    if (const FileDescriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (const jet::FileDescriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         folderDescriptor.valid())
         ::fsync(folderDescriptor.get());
 }
