@@ -15,6 +15,7 @@ namespace {
 
 constexpr int createAttempts = 100;
 
+// Carries a failed step out of TemporaryFile to replaceFile; it never leaves this file.
 struct Failed {
     ReplacementFailure failure;
 };
