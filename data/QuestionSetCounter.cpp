@@ -1,8 +1,8 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "FileDescriptor.h"
-#include "ReplaceFile.h"
+#include "jet/FileDescriptor.h"
+#include "jet/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,7 +34,7 @@ std::string quoted(const fs::path& file)
 // the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
 std::string readLeadingCharacters(const fs::path& file)
 {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const jet::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw DataError("Could not find file " + quoted(file) + ".");
@@ -124,11 +125,52 @@ std::string numberForm(std::int16_t n)
     return " " + std::to_string(n) + " \r\n";
 }
 
+[[noreturn]] void refuseWrite(const fs::path& file, const std::string& reason)
+{
+    throw DataError("Path/File access error: could not write " + quoted(file) + ": " + reason + ".");
+}
+
+// The read-only mark is the absence of every write bit; root would write through it otherwise.
+bool markedReadOnly(const struct stat& status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Replaces the content of the existing counter so that it holds either its old or its new bytes.
+// A counter or folder marked read-only is refused, even for a user the system would let through.
+void writeCounter(const fs::path& file, std::string_view bytes, const RenameStep& rename)
+{
+    // A link stays a link: the file it points to is the one replaced.
+    std::error_code error;
+    const fs::path target = fs::canonical(file, error);
+    if (error)
+        refuseWrite(file, error.message());
+    const fs::path folder = target.parent_path();
+
+    struct stat fileStatus {};
+    struct stat folderStatus {};
+    if (::stat(target.c_str(), &fileStatus) != 0 || ::stat(folder.c_str(), &folderStatus) != 0)
+        refuseWrite(file, std::generic_category().message(errno));
+    if (!S_ISREG(fileStatus.st_mode))
+        refuseWrite(file, "it is not a regular file");
+    if (markedReadOnly(fileStatus))
+        refuseWrite(file, "the file is read-only");
+    if (markedReadOnly(folderStatus))
+        refuseWrite(file, "its folder is read-only");
+    // The rename needs no write permission on the file itself, so ask the system for it first.
+    if (!jet::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
+        refuseWrite(file, std::generic_category().message(errno));
+
+    const jet::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rename};
+    if (const auto failure = jet::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
+        refuseWrite(file, failure->error.message());
+}
+
 } // namespace
 
 std::int16_t rotateQuestionSet(const fs::path& counterFile)
 {
-    return rotateQuestionSet(counterFile, renameFile);
+    return rotateQuestionSet(counterFile, jet::renameFile);
 }
 
 std::int16_t rotateQuestionSet(const fs::path& counterFile, const RenameStep& rename)
@@ -142,10 +184,10 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const RenameStep& re
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
     if (*setNumber < 0 || *setNumber >= LastSet) {
-        replaceFileContent(counterFile, ResetForm, rename);
+        writeCounter(counterFile, ResetForm, rename);
         return 0;
     }
-    replaceFileContent(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
+    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
     return static_cast<std::int16_t>(*setNumber * RowsPerSet);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ReplaceFile.h"
+#include "jet/FileReplacement.h"
 
 #include <cstdint>
 #include <filesystem>
 
 namespace quiz {
+
+using jet::RenameStep;
 
 // The rotation step: reads the set number from the counter file ("data2.dat"), writes the next
 // one back (atomically: the file always holds the old or the new bytes) and returns StartRow,

@@ -20,6 +20,19 @@ double jetDateNow()
            static_cast<double>(now + local.tm_gmtoff) / static_cast<double>(secondsPerDay);
 }
 
+const char* stepWords(ReplacementStep step)
+{
+    switch (step) {
+    case ReplacementStep::CreateTemporary: return "cannot create a temporary file";
+    case ReplacementStep::SetPermissions: return "cannot set the permissions";
+    case ReplacementStep::Write: return "writing failed";
+    case ReplacementStep::Flush: return "flushing failed";
+    case ReplacementStep::Close: return "closing failed";
+    case ReplacementStep::Rename: return "cannot replace the file";
+    }
+    return "writing failed";
+}
+
 } // namespace
 
 void writeDatabase(const std::filesystem::path& path, const TableContent& table, Format format)
@@ -30,7 +43,9 @@ void writeDatabase(const std::filesystem::path& path, const TableContent& table,
     } catch (const DataError& error) {
         throw DataError("cannot write " + path.string() + ": " + error.what());
     }
-    replaceFile(path, bytes);
+    if (const auto failure = replaceFile(path, std::as_bytes(std::span(bytes))))
+        throw DataError("cannot write " + path.string() + ": " + stepWords(failure->step) + ": " +
+                        failure->error.message());
 }
 
 } // namespace quiz::jet

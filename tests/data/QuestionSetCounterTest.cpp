@@ -84,6 +84,19 @@ TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
     EXPECT_EQ(readFile(counter.path), " 1 \r\n");
 }
 
+// Guards against the rewritten counter taking the new file's default mode instead of keeping
+// the one its owner gave it.
+TEST(RotationCycle, KeepsTheCounterPermissions)
+{
+    const CounterFile counter(" 1 \r\n");
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    // Others may read, the group may not: no usual umask leaves that of a new file's 0666.
+    fs::permissions(counter.path, mode);
+
+    EXPECT_EQ(rotateQuestionSet(counter.path), 9);
+    EXPECT_EQ(fs::status(counter.path).permissions(), mode);
+}
+
 struct BadCounterCase {
     const char* name;
     std::string bytes;
