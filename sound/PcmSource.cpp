@@ -21,6 +21,11 @@ qint64 PcmSource::size() const
     return m_pcm.size();
 }
 
+bool PcmSource::atEnd() const
+{
+    return false;
+}
+
 qint64 PcmSource::readData(char* data, qint64 maxSize)
 {
     const qint64 n = std::clamp<qint64>(m_pcm.size() - pos(), 0, maxSize);
