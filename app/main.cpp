@@ -4,13 +4,16 @@
 #include "FontStandIns.h"
 #include "Form2.h"
 #include "MessageBoxPresenter.h"
+#include "ProcessExit.h"
 #include "SimpleMM.h"
 
 #include <QApplication>
 
 #include <memory>
 
-int main(int argc, char* argv[])
+namespace {
+
+int play(int argc, char* argv[])
 {
     const quiz::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
@@ -24,4 +27,11 @@ int main(int argc, char* argv[])
     if (!form.open())
         return 1;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    quiz::exitAfterSound(play(argc, argv));
 }
