@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-q
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev clang libclang-rt-14-dev mdbtools
-             xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils)
+             xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi
