@@ -1,6 +1,7 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "jet/Names.h"
 #include "jet/Reader.h"
 
 #include <algorithm>
@@ -18,16 +19,9 @@ namespace {
 constexpr std::size_t LetterPosition = 5;
 constexpr std::array<std::string_view, 5> BoundColumns = {"Question", "A", "B", "C", "D"};
 
-// Jet compares names without regard to case.
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
-
 std::optional<std::size_t> columnIndex(const std::vector<jet::Column>& columns, std::string_view name)
 {
-    const auto found = std::ranges::find_if(columns, [&](const jet::Column& c) { return sameName(c.name, name); });
+    const auto found = std::ranges::find_if(columns, [&](const jet::Column& c) { return jet::sameName(c.name, name); });
     if (found == columns.end())
         return std::nullopt;
     return static_cast<std::size_t>(found - columns.begin());
@@ -39,7 +33,7 @@ jet::Table openTable(const jet::Database& database, const std::string& name, con
         return database.table(name);
     } catch (const DataError&) {
         const std::vector<std::string> names = database.tableNames();
-        if (std::ranges::none_of(names, [&](const std::string& n) { return sameName(n, name); }))
+        if (std::ranges::none_of(names, [&](const std::string& n) { return jet::sameName(n, name); }))
             throw DataError("Could not find the table '" + name + "' in '" + path.string() + "'.");
         throw;
     }

@@ -1,6 +1,6 @@
 #include "jet/Catalog.h"
 
-#include "jet/Cp1252.h"
+#include "jet/Names.h"
 #include "jet/TableScan.h"
 
 #include <algorithm>
@@ -28,35 +28,7 @@ std::int64_t integerOf(const Value& value)
     return static_cast<std::int64_t>(value.number);
 }
 
-// The code point at `pos`, advancing past it; a malformed byte stands for itself.
-char32_t nextCodePoint(std::string_view s, std::size_t& pos)
-{
-    if (const auto cp = nextUtf8CodePoint(s, pos))
-        return *cp;
-    return static_cast<unsigned char>(s[pos++]);
-}
-
-char32_t foldCase(char32_t cp)
-{
-    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7))
-        return cp + 0x20;
-    if ((cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) || (cp >= 0x410 && cp <= 0x42F))
-        return cp + 0x20;
-    if (cp >= 0x400 && cp <= 0x40F)
-        return cp + 0x50;
-    return cp;
-}
-
 } // namespace
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size())
-        if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j)))
-            return false;
-    return i == a.size() && j == b.size();
-}
 
 Catalog Catalog::read(const std::shared_ptr<PageFile>& file)
 {

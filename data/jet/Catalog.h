@@ -30,7 +30,4 @@ private:
     std::vector<Entry> m_tables;
 };
 
-// `a` and `b` equal when letters' case is ignored (ASCII, Latin-1, Greek and Cyrillic letters).
-bool sameName(std::string_view a, std::string_view b);
-
 } // namespace quiz::jet

@@ -1,5 +1,7 @@
 #include "QuestionColumns.h"
 
+#include "jet/Names.h"
+
 #include <algorithm>
 
 namespace quiz::questions {
@@ -9,7 +11,7 @@ QuestionColumns locateQuestionColumns(const std::vector<jet::Column>& columns)
     QuestionColumns found;
     for (std::size_t i = 0; i < textColumnNames.size(); ++i) {
         const auto it = std::ranges::find_if(
-            columns, [&](const jet::Column& c) { return sameName(c.name, textColumnNames[i]); });
+            columns, [&](const jet::Column& c) { return jet::sameName(c.name, textColumnNames[i]); });
         if (it != columns.end())
             found.texts[i] = static_cast<std::size_t>(it - columns.begin());
     }
@@ -17,16 +19,10 @@ QuestionColumns locateQuestionColumns(const std::vector<jet::Column>& columns)
     return found;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 std::optional<std::string> findTable(const jet::Database& db, std::string_view name)
 {
     for (std::string& table : db.tableNames())
-        if (sameName(table, name))
+        if (jet::sameName(table, name))
             return std::move(table);
     return std::nullopt;
 }

@@ -23,9 +23,6 @@ struct QuestionColumns {
 
 QuestionColumns locateQuestionColumns(const std::vector<jet::Column>& columns);
 
-// Names compare as Jet compares them, without regard to case.
-bool sameName(std::string_view a, std::string_view b);
-
 // The table's name as the file spells it; nullopt when the file has no such table.
 std::optional<std::string> findTable(const jet::Database& db, std::string_view name);
 
