@@ -1,8 +1,9 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
-#include "jet/Names.h"
-#include "jet/Reader.h"
+#include "jet/Error.h"
+#include "jet/reader/Names.h"
+#include "jet/reader/Reader.h"
 
 #include <algorithm>
 #include <array>
@@ -27,11 +28,22 @@ std::optional<std::size_t> columnIndex(const std::vector<jet::Column>& columns, 
     return static_cast<std::size_t>(found - columns.begin());
 }
 
+// The engine's failures reach the game as the data layer's own, their message unchanged.
+template <typename Step>
+auto engineStep(Step&& step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const jet::Error& error) {
+        throw DataError(error.what());
+    }
+}
+
 jet::Table openTable(const jet::Database& database, const std::string& name, const fs::path& path)
 {
     try {
         return database.table(name);
-    } catch (const DataError&) {
+    } catch (const jet::Error&) {
         const std::vector<std::string> names = database.tableNames();
         if (std::ranges::none_of(names, [&](const std::string& n) { return jet::sameName(n, name); }))
             throw DataError("Could not find the table '" + name + "' in '" + path.string() + "'.");
@@ -60,7 +72,7 @@ struct QuestionStore::State {
         bool reach(std::int64_t index)
         {
             while (!allRead && static_cast<std::int64_t>(rows.size()) <= index) {
-                if (std::optional<std::vector<jet::Value>> row = cursor.next())
+                if (std::optional<std::vector<jet::Value>> row = engineStep([&] { return cursor.next(); }))
                     rows.push_back(std::move(*row));
                 else
                     allRead = true;
@@ -114,9 +126,9 @@ void QuestionStore::open()
     if (fs::status(path, error).type() == fs::file_type::not_found)
         throw DataError("Could not find file '" + path.string() + "'.");
 
-    const jet::Database database = jet::Database::open(path);
-    jet::Table table = openTable(database, m_state->recordSource, path);
-    jet::RowCursor cursor = table.rows();
+    const jet::Database database = engineStep([&] { return jet::Database::open(path); });
+    jet::Table table = engineStep([&] { return openTable(database, m_state->recordSource, path); });
+    jet::RowCursor cursor = engineStep([&] { return table.rows(); });
     State::Open opened{std::move(table), std::move(cursor), {}, {}, false, 0};
     for (std::size_t i = 0; i < BoundColumns.size(); ++i)
         opened.boundIndex[i] = columnIndex(opened.table.columns(), BoundColumns[i]);

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace quiz::jet {
+namespace quiz::fileio {
 
 // Owns a POSIX file descriptor and closes it once; -1 owns nothing.
 class FileDescriptor {
@@ -33,4 +33,4 @@ private:
     int m_fd;
 };
 
-} // namespace quiz::jet
+} // namespace quiz::fileio

@@ -1,6 +1,6 @@
-#include "jet/FileReplacement.h"
+#include "fileio/FileReplacement.h"
 
-#include "jet/FileDescriptor.h"
+#include "fileio/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <string>
 
-namespace quiz::jet {
+namespace quiz::fileio {
 namespace {
 
 constexpr int createAttempts = 100;
@@ -127,4 +127,4 @@ std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& targe
     return std::nullopt;
 }
 
-} // namespace quiz::jet
+} // namespace quiz::fileio

@@ -7,7 +7,7 @@
 #include <span>
 #include <system_error>
 
-namespace quiz::jet {
+namespace quiz::fileio {
 
 // The last step of a replacement: moves the finished temporary file over the target. A seam, so a
 // test can make it fail or stop the process right before it.
@@ -37,4 +37,4 @@ struct ReplacementOptions {
                                                             std::span<const std::byte> bytes,
                                                             const ReplacementOptions& options = {});
 
-} // namespace quiz::jet
+} // namespace quiz::fileio

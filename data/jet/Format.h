@@ -5,6 +5,9 @@
 
 namespace quiz::jet {
 
+// The three generations of the file. The reader opens all three; the writer makes Jet 3 and Jet 4.
+enum class Version { Jet3, Jet4, Ace };
+
 enum class ColumnType : std::uint8_t {
     Boolean = 0x01,
     Byte = 0x02,

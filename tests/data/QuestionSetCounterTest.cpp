@@ -184,7 +184,7 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
     const CounterFile counter(" 3 \r\n");
-    const RenameStep failingRename = [](const fs::path&, const fs::path&) {
+    const fileio::RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
@@ -200,7 +200,7 @@ TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
     const CounterFile counter(" 1 \r\n");
-    const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
+    const fileio::RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
         _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };

@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "TemporaryFolder.h"
 
-#include "jet/FileReplacement.h"
+#include "fileio/FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace quiz::jet::testing {
+namespace quiz::fileio::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST(ReplacementCreate, MissingFolderFailsAtTheTemporaryFile)
 }
 
 } // namespace
-} // namespace quiz::jet::testing
+} // namespace quiz::fileio::testing

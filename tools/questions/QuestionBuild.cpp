@@ -31,7 +31,7 @@ void checkJet3(const QuestionRow& row, std::size_t column, const std::string& te
 
 } // namespace
 
-jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format)
+jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Version format)
 {
     jet::TableContent table;
     table.name = questionTableName;
@@ -40,7 +40,7 @@ jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Forma
     for (const QuestionRow& row : rows) {
         std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
         cells.push_back(row.letter);
-        if (format == jet::Format::Jet3)
+        if (format == jet::Version::Jet3)
             for (std::size_t column = 0; column < cells.size(); ++column)
                 if (cells[column])
                     checkJet3(row, column, *cells[column]);

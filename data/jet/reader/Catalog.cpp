@@ -1,7 +1,7 @@
-#include "jet/Catalog.h"
+#include "jet/reader/Catalog.h"
 
-#include "jet/Names.h"
-#include "jet/TableScan.h"
+#include "jet/reader/Names.h"
+#include "jet/reader/TableScan.h"
 
 #include <algorithm>
 

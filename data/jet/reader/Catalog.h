@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/PageFile.h"
+#include "jet/reader/PageFile.h"
 
 #include <cstdint>
 #include <memory>

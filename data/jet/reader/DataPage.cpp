@@ -1,4 +1,4 @@
-#include "jet/DataPage.h"
+#include "jet/reader/DataPage.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Bytes.h"
-#include "jet/PageFile.h"
+#include "jet/reader/PageFile.h"
 
 #include <cstdint>
 #include <memory>

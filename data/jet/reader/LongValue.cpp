@@ -1,6 +1,6 @@
-#include "jet/LongValue.h"
+#include "jet/reader/LongValue.h"
 
-#include "jet/DataPage.h"
+#include "jet/reader/DataPage.h"
 
 #include <set>
 

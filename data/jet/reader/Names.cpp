@@ -1,4 +1,4 @@
-#include "jet/Names.h"
+#include "jet/reader/Names.h"
 
 #include "jet/Cp1252.h"
 

@@ -1,6 +1,6 @@
-#include "jet/PageFile.h"
+#include "jet/reader/PageFile.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Bytes.h"
 #include "jet/Rc4.h"
 
@@ -22,7 +22,7 @@ std::shared_ptr<PageFile> PageFile::open(const std::filesystem::path& path)
 {
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
-        throw DataError("'" + path.string() + "' cannot be opened");
+        throw Error("'" + path.string() + "' cannot be opened");
     std::shared_ptr<PageFile> file(new PageFile(path, std::move(stream)));
     file->readHeader();
     return file;
@@ -40,7 +40,7 @@ PageFile::PageFile(const std::filesystem::path& path, std::ifstream stream)
 
 void PageFile::fail(std::string_view fault) const
 {
-    throw DataError("'" + m_name + "' " + std::string(fault));
+    throw Error("'" + m_name + "' " + std::string(fault));
 }
 
 void PageFile::damaged(std::string_view what) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,7 +29,7 @@ public:
     // Page `number`, decoded; throws when the file ends before it.
     std::shared_ptr<const Page> page(std::uint32_t number);
 
-    // Throws DataError "'<file>' <fault>", e.g. fault = "is cut short at page 7".
+    // Throws Error "'<file>' <fault>", e.g. fault = "is cut short at page 7".
     [[noreturn]] void fail(std::string_view fault) const;
     // fail("is damaged: <what>").
     [[noreturn]] void damaged(std::string_view what) const;

@@ -1,15 +1,15 @@
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
-#include "jet/Catalog.h"
-#include "jet/PageFile.h"
-#include "jet/TableDefinition.h"
-#include "jet/TableScan.h"
+#include "jet/reader/Catalog.h"
+#include "jet/reader/PageFile.h"
+#include "jet/reader/TableDefinition.h"
+#include "jet/reader/TableScan.h"
 
 namespace quiz::jet {
 namespace {
 
 // Every read below is bounds-checked; a check that no layer reported more precisely still ends
-// as a DataError naming the file.
+// as a jet::Error naming the file.
 template <typename F>
 auto guarded(PageFile& file, F&& work)
 {

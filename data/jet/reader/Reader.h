@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Value.h"
+#include "jet/Format.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace quiz::jet {
-
-enum class Version { Jet3, Jet4, Ace };
 
 class PageFile;   // the bounds-checked page source behind a Database
 struct TableDefinition;
@@ -49,7 +47,7 @@ private:
 };
 
 // A Jet 3, Jet 4 or ACE file opened by path, whatever its extension. Every malformed input,
-// however damaged, throws quiz::DataError; nothing here prints or reads the environment.
+// however damaged, throws jet::Error; nothing here prints or reads the environment.
 class Database {
 public:
     static Database open(const std::filesystem::path& path);

@@ -1,8 +1,8 @@
-#include "jet/RowDecoder.h"
+#include "jet/reader/RowDecoder.h"
 
-#include "jet/LongValue.h"
-#include "jet/TextDecoder.h"
-#include "jet/TypedValue.h"
+#include "jet/reader/LongValue.h"
+#include "jet/reader/TextDecoder.h"
+#include "jet/reader/TypedValue.h"
 
 namespace quiz::jet {
 namespace {

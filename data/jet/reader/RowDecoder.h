@@ -1,9 +1,9 @@
 #pragma once
 
 #include "jet/Bytes.h"
-#include "jet/PageFile.h"
-#include "jet/TableDefinition.h"
-#include "jet/Value.h"
+#include "jet/reader/PageFile.h"
+#include "jet/reader/TableDefinition.h"
+#include "jet/Format.h"
 
 #include <string>
 #include <vector>

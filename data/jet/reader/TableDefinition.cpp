@@ -1,7 +1,7 @@
-#include "jet/TableDefinition.h"
+#include "jet/reader/TableDefinition.h"
 
 #include "jet/Bytes.h"
-#include "jet/TextDecoder.h"
+#include "jet/reader/TextDecoder.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jet/PageFile.h"
-#include "jet/Value.h"
+#include "jet/reader/PageFile.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <string>

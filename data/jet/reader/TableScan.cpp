@@ -1,6 +1,6 @@
-#include "jet/TableScan.h"
+#include "jet/reader/TableScan.h"
 
-#include "jet/RowDecoder.h"
+#include "jet/reader/RowDecoder.h"
 
 namespace quiz::jet {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "jet/DataPage.h"
-#include "jet/TableDefinition.h"
-#include "jet/UsageMap.h"
-#include "jet/Value.h"
+#include "jet/reader/DataPage.h"
+#include "jet/reader/TableDefinition.h"
+#include "jet/reader/UsageMap.h"
+#include "jet/Format.h"
 
 #include <memory>
 #include <optional>

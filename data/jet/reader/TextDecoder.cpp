@@ -1,4 +1,4 @@
-#include "jet/TextDecoder.h"
+#include "jet/reader/TextDecoder.h"
 
 #include "jet/Cp1252.h"
 #include "jet/Layout.h"

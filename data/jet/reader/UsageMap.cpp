@@ -1,4 +1,4 @@
-#include "jet/UsageMap.h"
+#include "jet/reader/UsageMap.h"
 
 namespace quiz::jet {
 

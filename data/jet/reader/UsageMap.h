@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/DataPage.h"
+#include "jet/reader/DataPage.h"
 
 #include <cstdint>
 #include <optional>

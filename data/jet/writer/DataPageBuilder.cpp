@@ -1,4 +1,4 @@
-#include "jet/DataPageBuilder.h"
+#include "jet/writer/DataPageBuilder.h"
 
 #include "jet/Bytes.h"
 

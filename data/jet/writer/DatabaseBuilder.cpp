@@ -1,15 +1,15 @@
-#include "jet/DatabaseBuilder.h"
+#include "jet/writer/DatabaseBuilder.h"
 
-#include "DataError.h"
-#include "jet/DataPageBuilder.h"
-#include "jet/HeaderPage.h"
+#include "jet/Error.h"
+#include "jet/writer/DataPageBuilder.h"
+#include "jet/writer/HeaderPageWriter.h"
 #include "jet/Layout.h"
-#include "jet/PageImage.h"
-#include "jet/RowEncoder.h"
-#include "jet/SystemCatalog.h"
-#include "jet/TableDefinitionBuilder.h"
-#include "jet/UsageMapBuilder.h"
-#include "jet/UserTable.h"
+#include "jet/writer/PageImageBuilder.h"
+#include "jet/writer/RowEncoder.h"
+#include "jet/writer/SystemCatalogBuilder.h"
+#include "jet/writer/TableDefinitionBuilder.h"
+#include "jet/writer/UsageMapBuilder.h"
+#include "jet/writer/UserTableEncoder.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -65,7 +65,7 @@ PageRange storeUserRows(const Layout& layout, PageImage& image, UserTable& table
     for (std::size_t i = 0; i < table.rowCount(); ++i) {
         const std::span<const std::uint8_t> row = encoder.encode(table.storedRow(i));
         if (row.size() > maxRow)
-            throw DataError("row " + std::to_string(i + 1) + " takes " + std::to_string(row.size()) +
+            throw Error("row " + std::to_string(i + 1) + " takes " + std::to_string(row.size()) +
                             " bytes; a row holds at most " + std::to_string(maxRow));
         if (!page || !page->add(row)) {
             pages.end = image.appendPage() + 1;
@@ -96,9 +96,9 @@ PageRange lastPageOf(PageRange pages)
 
 } // namespace
 
-std::vector<std::uint8_t> buildDatabase(const TableContent& content, Format format, double created)
+std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version format, double created)
 {
-    const Layout& layout = format == Format::Jet3 ? jet3Layout : jet4Layout;
+    const Layout& layout = format == Version::Jet3 ? jet3Layout : jet4Layout;
     UserTable user(content, format);
     const TableSchema catalog = catalogSchema();
     const std::size_t catalogMapCount = 2 + 2 * longValueColumns(catalog);

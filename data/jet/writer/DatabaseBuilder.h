@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace quiz::jet {
 
 // The whole file for `table`, built in memory: header, page-1 map, the catalog, the table's
-// definition, usage maps and data pages. `created` is days since 1899-12-30. Throws DataError.
-std::vector<std::uint8_t> buildDatabase(const TableContent& table, Format format, double created);
+// definition, usage maps and data pages. `created` is days since 1899-12-30. Throws Error.
+std::vector<std::uint8_t> buildDatabase(const TableContent& table, Version format, double created);
 
 } // namespace quiz::jet

@@ -1,4 +1,4 @@
-#include "jet/HeaderPage.h"
+#include "jet/writer/HeaderPageWriter.h"
 
 #include "jet/Bytes.h"
 #include "jet/Rc4.h"
@@ -18,17 +18,17 @@ constexpr std::size_t jet3FlagOffset = 0x38;
 
 } // namespace
 
-void writeHeaderPage(const Layout& layout, Format format, double created, std::span<std::uint8_t> page)
+void writeHeaderPage(const Layout& layout, Version format, double created, std::span<std::uint8_t> page)
 {
     std::uint8_t* p = page.data();
     std::memcpy(p, pageZeroStart.data(), pageZeroStart.size());
     std::memcpy(p + Layout::signatureOffset, jetSignature.data(), jetSignature.size());
-    p[Layout::versionOffset] = format == Format::Jet3 ? jet3VersionByte : jet4VersionByte;
+    p[Layout::versionOffset] = format == Version::Jet3 ? jet3VersionByte : jet4VersionByte;
 
     std::memcpy(p + Layout::headerMaskOffset, maskedPrefix, sizeof maskedPrefix);
     put16(p + Layout::codePageOffset, windows1252CodePage);
     put32(p + Layout::databaseKeyOffset, 0);   // non-zero would mean every page is encrypted
-    if (format == Format::Jet3) {
+    if (format == Version::Jet3) {
         put16(p + jet3FlagOffset, 1);
         put16(p + layout.headerSortOrder, generalSortOrder);
     } else {

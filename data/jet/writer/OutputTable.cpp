@@ -1,4 +1,4 @@
-#include "jet/TableSchema.h"
+#include "jet/writer/OutputTable.h"
 
 namespace quiz::jet {
 

@@ -1,6 +1,6 @@
-#include "jet/PageImage.h"
+#include "jet/writer/PageImageBuilder.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ std::uint32_t PageImage::appendPage()
 {
     const std::uint32_t number = pageCount();
     if (number >= maxPages)
-        throw DataError("the table is too large: a database holds at most " + std::to_string(maxPages) +
+        throw Error("the table is too large: a database holds at most " + std::to_string(maxPages) +
                         " pages");
     m_bytes.resize(m_bytes.size() + m_pageSize);
     return number;

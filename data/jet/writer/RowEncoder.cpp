@@ -1,4 +1,4 @@
-#include "jet/RowEncoder.h"
+#include "jet/writer/RowEncoder.h"
 
 #include "jet/Bytes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/TableSchema.h"
+#include "jet/writer/OutputTable.h"
 
 #include <cstdint>
 #include <optional>

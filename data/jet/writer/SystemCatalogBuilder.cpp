@@ -1,8 +1,8 @@
-#include "jet/SystemCatalog.h"
+#include "jet/writer/SystemCatalogBuilder.h"
 
 #include "jet/Bytes.h"
 #include "jet/Layout.h"
-#include "jet/TextEncoder.h"
+#include "jet/writer/TextEncoder.h"
 
 #include <bit>
 
@@ -65,7 +65,7 @@ TableSchema catalogSchema()
     };
 }
 
-std::vector<StoredRow> catalogRows(Format format, const std::string& userTable,
+std::vector<StoredRow> catalogRows(Version format, const std::string& userTable,
                                    std::uint32_t userTablePage, double created)
 {
     struct Object {

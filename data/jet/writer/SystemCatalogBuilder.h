@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jet/TableSchema.h"
-#include "jet/Writer.h"
+#include "jet/writer/OutputTable.h"
+#include "jet/writer/Writer.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +16,7 @@ TableSchema catalogSchema();
 
 // One row a cell, as stored (nullopt for NULL). `created` is days since 1899-12-30.
 using StoredRow = std::vector<std::optional<std::string>>;
-std::vector<StoredRow> catalogRows(Format format, const std::string& userTable,
+std::vector<StoredRow> catalogRows(Version format, const std::string& userTable,
                                    std::uint32_t userTablePage, double created);
 
 } // namespace quiz::jet

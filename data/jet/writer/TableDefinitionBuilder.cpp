@@ -1,8 +1,8 @@
-#include "jet/TableDefinitionBuilder.h"
+#include "jet/writer/TableDefinitionBuilder.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Bytes.h"
-#include "jet/TextEncoder.h"
+#include "jet/writer/TextEncoder.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -11,7 +11,7 @@ namespace quiz::jet {
 namespace {
 
 // The header fields and the column entries; names and the rest follow at the returned offset.
-std::size_t writeColumnEntries(const Layout& layout, Format format, const TableSchema& schema,
+std::size_t writeColumnEntries(const Layout& layout, Version format, const TableSchema& schema,
                                std::uint8_t* page)
 {
     const SchemaSlots slots = placeColumns(schema);
@@ -24,13 +24,13 @@ std::size_t writeColumnEntries(const Layout& layout, Format format, const TableS
         put16(entry + layout.columnVarIndex, slot.varIndex);
         put16(entry + layout.columnNumberAgain, static_cast<std::uint32_t>(number));
         put16(entry + layout.columnSortOrder, generalSortOrder);
-        if (format == Format::Jet3) {
+        if (format == Version::Jet3) {
             put16(entry + layout.columnFormatConstant, jet3ColumnConstant);
             put16(entry + layout.columnCodePage, windows1252CodePage);
         } else {
             put32(entry + layout.columnFormatConstant, jet4FormatConstant);
         }
-        if (format == Format::Jet4 && column.compressible)
+        if (format == Version::Jet4 && column.compressible)
             entry[layout.columnCompression] = 0x01;
         entry[layout.columnFlags] = column.flags;
         put16(entry + layout.columnFixedOffset, slot.fixedOffset);
@@ -41,7 +41,7 @@ std::size_t writeColumnEntries(const Layout& layout, Format format, const TableS
 
 } // namespace
 
-void writeTableDefinition(const Layout& layout, Format format, const TableSchema& schema,
+void writeTableDefinition(const Layout& layout, Version format, const TableSchema& schema,
                           std::uint32_t rowCount, const TableMaps& maps, std::span<std::uint8_t> page)
 {
     const std::size_t columnCount = schema.columns.size();
@@ -59,13 +59,13 @@ void writeTableDefinition(const Layout& layout, Format format, const TableSchema
     if (maps.longValuePages.size() != 2 * longValueColumns)
         throw std::logic_error("writeTableDefinition: a usage map pair for each Memo/OLE column");
     if (length > page.size())
-        throw DataError("the definition of table \"" + schema.name +
+        throw Error("the definition of table \"" + schema.name +
                         "\" does not fit in one page; use fewer columns or shorter column names");
 
     std::uint8_t* p = page.data();
     p[0] = tdefPageType;
     p[1] = pageSecondByte;
-    if (format == Format::Jet3) {
+    if (format == Version::Jet3) {
         p[2] = 'V';
         p[3] = 'C';
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/TableSchema.h"
-#include "jet/Writer.h"
+#include "jet/writer/OutputTable.h"
+#include "jet/writer/Writer.h"
 
 #include <cstdint>
 #include <span>
@@ -17,9 +17,9 @@ struct TableMaps {
     std::vector<std::uint32_t> longValuePages;   // owned, free for each Memo/OLE column in column order
 };
 
-// Writes the table definition (TDEF) of `schema` into one page. Throws DataError when it does not
+// Writes the table definition (TDEF) of `schema` into one page. Throws Error when it does not
 // fit in one page.
-void writeTableDefinition(const Layout& layout, Format format, const TableSchema& schema,
+void writeTableDefinition(const Layout& layout, Version format, const TableSchema& schema,
                           std::uint32_t rowCount, const TableMaps& maps, std::span<std::uint8_t> page);
 
 } // namespace quiz::jet

@@ -1,4 +1,4 @@
-#include "jet/TextEncoder.h"
+#include "jet/writer/TextEncoder.h"
 
 #include "jet/Bytes.h"
 #include "jet/Cp1252.h"
@@ -72,9 +72,9 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
 
 } // namespace
 
-EncodedText encodeText(std::string_view utf8, Format format, bool compressible)
+EncodedText encodeText(std::string_view utf8, Version format, bool compressible)
 {
-    if (format == Format::Jet4)
+    if (format == Version::Jet4)
         return encodeJet4(utf8, compressible);
     auto bytes = utf8ToCp1252(utf8);
     if (!bytes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <cstddef>
 #include <string>
@@ -22,6 +22,6 @@ struct TextFault {
 
 // UTF-8 to the bytes a text column stores. Jet 3: Windows-1252. Jet 4: one byte a character after
 // FF FE when `compressible` and every character is U+0001..U+00FF, else UTF-16LE.
-EncodedText encodeText(std::string_view utf8, Format format, bool compressible);
+EncodedText encodeText(std::string_view utf8, Version format, bool compressible);
 
 } // namespace quiz::jet

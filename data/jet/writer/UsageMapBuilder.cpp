@@ -1,6 +1,6 @@
-#include "jet/UsageMapBuilder.h"
+#include "jet/writer/UsageMapBuilder.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Bytes.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, s
                                        std::size_t endSlot, PageRange marked)
 {
     if (endSlot > referenceSlots(layout))
-        throw DataError("the table is too large for a usage map");
+        throw Error("the table is too large for a usage map");
     std::vector<std::uint8_t> row(layout.usageMapLength, 0);
     row[0] = referenceUsageMap;
     const std::size_t bits = bitsPerBitmapPage(layout);

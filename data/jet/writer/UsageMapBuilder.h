@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/PageImage.h"
+#include "jet/writer/PageImageBuilder.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "jet/UserTable.h"
+#include "jet/writer/UserTableEncoder.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Layout.h"
 
 #include <algorithm>
@@ -14,9 +14,9 @@ constexpr std::size_t maxNameLength = 64;
 constexpr std::size_t maxColumns = 255;
 constexpr std::size_t maxWidth = 255;
 
-std::string formatName(Format format)
+std::string formatName(Version format)
 {
-    return format == Format::Jet3 ? "Access 97 (Jet 3)" : "Access 2000 (Jet 4)";
+    return format == Version::Jet3 ? "Access 97 (Jet 3)" : "Access 2000 (Jet 4)";
 }
 
 std::string codePointName(char32_t cp)
@@ -26,7 +26,7 @@ std::string codePointName(char32_t cp)
     return buffer;
 }
 
-std::string faultText(const TextFault& fault, Format format)
+std::string faultText(const TextFault& fault, Version format)
 {
     if (fault.kind == TextFault::Kind::NotUtf8)
         return "the text is not valid UTF-8";
@@ -35,21 +35,21 @@ std::string faultText(const TextFault& fault, Format format)
 }
 
 // Jet refuses these in table and column names.
-void checkName(const std::string& name, const std::string& what, Format format)
+void checkName(const std::string& name, const std::string& what, Version format)
 {
     if (name.empty())
-        throw DataError(what + " has no name");
+        throw Error(what + " has no name");
     if (name.front() == ' ' || name.find_first_of(".!`[]") != std::string::npos ||
         std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        throw DataError(what + " \"" + name + "\": a name cannot start with a space or hold . ! ` [ ] "
+        throw Error(what + " \"" + name + "\": a name cannot start with a space or hold . ! ` [ ] "
                         "or control characters");
     try {
         const EncodedText encoded = encodeText(name, format, false);
         if (encoded.length > maxNameLength)
-            throw DataError(what + " \"" + name + "\": a name has at most " + std::to_string(maxNameLength) +
+            throw Error(what + " \"" + name + "\": a name has at most " + std::to_string(maxNameLength) +
                             " characters");
     } catch (const TextFault& fault) {
-        throw DataError(what + " \"" + name + "\": " + faultText(fault, format));
+        throw Error(what + " \"" + name + "\": " + faultText(fault, format));
     }
 }
 
@@ -61,13 +61,13 @@ std::string folded(const std::string& name)
     return out;
 }
 
-TableSchema schemaOf(const TableContent& content, Format format)
+TableSchema schemaOf(const TableContent& content, Version format)
 {
     checkName(content.name, "the table", format);
     if (folded(content.name) == folded(std::string(catalogTableName)))
-        throw DataError("the table \"" + content.name + "\": the name belongs to the system catalog");
+        throw Error("the table \"" + content.name + "\": the name belongs to the system catalog");
     if (content.columns.empty() || content.columns.size() > maxColumns)
-        throw DataError("the table \"" + content.name + "\" needs 1 to " + std::to_string(maxColumns) +
+        throw Error("the table \"" + content.name + "\" needs 1 to " + std::to_string(maxColumns) +
                         " columns, not " + std::to_string(content.columns.size()));
 
     TableSchema schema{content.name, false, {}};
@@ -75,21 +75,21 @@ TableSchema schemaOf(const TableContent& content, Format format)
     for (const TextColumn& column : content.columns) {
         checkName(column.name, "the column", format);
         if (!seen.insert(folded(column.name)).second)
-            throw DataError("the column name \"" + column.name + "\" is used twice");
+            throw Error("the column name \"" + column.name + "\" is used twice");
         if (column.width < 1 || static_cast<std::size_t>(column.width) > maxWidth)
-            throw DataError("the column \"" + column.name + "\" has width " + std::to_string(column.width) +
+            throw Error("the column \"" + column.name + "\" has width " + std::to_string(column.width) +
                             "; a text column holds 1 to " + std::to_string(maxWidth) + " characters");
-        const int bytesPerCharacter = format == Format::Jet3 ? 1 : 2;
+        const int bytesPerCharacter = format == Version::Jet3 ? 1 : 2;
         schema.columns.push_back({column.name, ColumnType::Text,
                                   static_cast<std::uint16_t>(column.width * bytesPerCharacter),
-                                  columnNullableFlag, format == Format::Jet4});
+                                  columnNullableFlag, format == Version::Jet4});
     }
     return schema;
 }
 
 } // namespace
 
-UserTable::UserTable(const TableContent& content, Format format)
+UserTable::UserTable(const TableContent& content, Version format)
     : m_content(content), m_format(format), m_schema(schemaOf(content, format)),
       m_texts(content.columns.size()), m_cells(content.columns.size())
 {
@@ -100,7 +100,7 @@ std::span<const std::optional<std::string_view>> UserTable::storedRow(std::size_
     const auto& row = m_content.rows[index];
     const auto rowName = [index] { return "row " + std::to_string(index + 1); };
     if (row.size() != m_content.columns.size())
-        throw DataError(rowName() + " has " + std::to_string(row.size()) + " values; the table has " +
+        throw Error(rowName() + " has " + std::to_string(row.size()) + " values; the table has " +
                         std::to_string(m_content.columns.size()) + " columns");
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (!row[i]) {
@@ -112,10 +112,10 @@ std::span<const std::optional<std::string_view>> UserTable::storedRow(std::size_
         try {
             m_texts[i] = encodeText(*row[i], m_format, m_schema.columns[i].compressible);
         } catch (const TextFault& fault) {
-            throw DataError(where() + faultText(fault, m_format));
+            throw Error(where() + faultText(fault, m_format));
         }
         if (m_texts[i].length > static_cast<std::size_t>(column.width))
-            throw DataError(where() + "the text is " + std::to_string(m_texts[i].length) +
+            throw Error(where() + "the text is " + std::to_string(m_texts[i].length) +
                             " characters long; the column holds at most " + std::to_string(column.width));
         m_cells[i] = m_texts[i].bytes;
     }

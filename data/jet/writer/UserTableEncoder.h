@@ -1,8 +1,8 @@
 #pragma once
 
-#include "jet/TableSchema.h"
-#include "jet/TextEncoder.h"
-#include "jet/Writer.h"
+#include "jet/writer/OutputTable.h"
+#include "jet/writer/TextEncoder.h"
+#include "jet/writer/Writer.h"
 
 #include <optional>
 #include <span>
@@ -12,10 +12,10 @@
 namespace quiz::jet {
 
 // The caller's table as Jet stores it: checks names and widths up front, then turns one row at a
-// time into stored cells. Every DataError names the row (counted from 1) and the column.
+// time into stored cells. Every Error names the row (counted from 1) and the column.
 class UserTable {
 public:
-    UserTable(const TableContent& content, Format format);
+    UserTable(const TableContent& content, Version format);
 
     const TableSchema& schema() const { return m_schema; }
     std::size_t rowCount() const { return m_content.rows.size(); }
@@ -25,7 +25,7 @@ public:
 
 private:
     const TableContent& m_content;
-    Format m_format;
+    Version m_format;
     TableSchema m_schema;
     std::vector<EncodedText> m_texts;
     std::vector<std::optional<std::string_view>> m_cells;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "jet/Format.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quiz::jet {
-
-enum class Format { Jet3, Jet4 };
 
 struct TextColumn {
     std::string name;
@@ -21,9 +21,9 @@ struct TableContent {
     std::vector<std::vector<std::optional<std::string>>> rows;
 };
 
-// Writes a database holding exactly this table, rows in the given order. Throws quiz::DataError
+// Writes a database holding exactly this table, rows in the given order. Throws jet::Error
 // (text Jet 3 cannot hold names its row and column); `path` is replaced only on success.
 void writeDatabase(const std::filesystem::path& path, const TableContent& table,
-                   Format format = Format::Jet3);
+                   Version format = Version::Jet3);
 
 } // namespace quiz::jet
