@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/reader/Reader.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <filesystem>

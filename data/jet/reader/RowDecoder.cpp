@@ -4,6 +4,8 @@
 #include "jet/reader/TextDecoder.h"
 #include "jet/reader/TypedValue.h"
 
+#include <optional>
+
 namespace quiz::jet {
 namespace {
 

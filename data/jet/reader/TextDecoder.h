@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Bytes.h"
-#include "jet/reader/Reader.h"
+#include "jet/Format.h"
 
 #include <string>
 

@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::uint32_t globalMapPage = 1;
 
-std::size_t longValueColumns(const TableSchema& schema)
+std::size_t longValueColumns(const OutputTable& schema)
 {
     return static_cast<std::size_t>(std::count_if(schema.columns.begin(), schema.columns.end(),
-                                                  [](const ColumnSpec& c) { return isLongValue(c.type); }));
+                                                  [](const OutputColumn& c) { return isLongValue(c.type); }));
 }
 
 std::size_t mapsPerPage(const Layout& layout)
@@ -41,7 +41,7 @@ std::uint32_t addOrFail(DataPageBuilder& page, std::span<const std::uint8_t> row
 }
 
 // Usage-map rows stored in order on consecutive usage-map pages from `firstPage`; returns their pg_rows.
-std::vector<std::uint32_t> storeMapRows(const Layout& layout, PageImage& image, std::uint32_t firstPage,
+std::vector<std::uint32_t> storeMapRows(const Layout& layout, PageImageBuilder& image, std::uint32_t firstPage,
                                         const std::vector<std::vector<std::uint8_t>>& rows)
 {
     std::vector<std::uint32_t> addresses;
@@ -56,7 +56,7 @@ std::vector<std::uint32_t> storeMapRows(const Layout& layout, PageImage& image, 
 }
 
 // Appends data pages holding every row of `table`, in order; returns the pages used.
-PageRange storeUserRows(const Layout& layout, PageImage& image, UserTable& table, std::uint32_t owner)
+PageRange storeUserRows(const Layout& layout, PageImageBuilder& image, UserTableEncoder& table, std::uint32_t owner)
 {
     RowEncoder encoder(layout, table.schema());
     const std::size_t maxRow = DataPageBuilder::maxRowLength(layout);
@@ -77,7 +77,7 @@ PageRange storeUserRows(const Layout& layout, PageImage& image, UserTable& table
 }
 
 // The catalog's few rows always fit on the one page reserved for them.
-void storeCatalogRows(const Layout& layout, PageImage& image, const TableSchema& catalog,
+void storeCatalogRows(const Layout& layout, PageImageBuilder& image, const OutputTable& catalog,
                       std::uint32_t pageNumber, const std::vector<StoredRow>& rows)
 {
     RowEncoder encoder(layout, catalog);
@@ -99,12 +99,12 @@ PageRange lastPageOf(PageRange pages)
 std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version format, double created)
 {
     const Layout& layout = format == Version::Jet3 ? jet3Layout : jet4Layout;
-    UserTable user(content, format);
-    const TableSchema catalog = catalogSchema();
+    UserTableEncoder user(content, format);
+    const OutputTable catalog = catalogSchema();
     const std::size_t catalogMapCount = 2 + 2 * longValueColumns(catalog);
     const std::size_t catalogMapPages = (catalogMapCount + mapsPerPage(layout) - 1) / mapsPerPage(layout);
 
-    PageImage image(layout.pageSize);
+    PageImageBuilder image(layout.pageSize);
     image.appendPage();   // header
     image.appendPage();   // global usage map
     image.appendPage();   // catalog definition, page 2

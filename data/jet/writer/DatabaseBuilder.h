@@ -1,6 +1,7 @@
 #pragma once
 
-#include "jet/writer/Writer.h"
+#include "jet/Format.h"
+#include "jet/writer/TableContent.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/Layout.h"
-#include "jet/writer/Writer.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <span>

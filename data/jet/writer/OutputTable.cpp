@@ -20,10 +20,10 @@ bool isLongValue(ColumnType type)
     return type == ColumnType::Memo || type == ColumnType::Ole;
 }
 
-SchemaSlots placeColumns(const TableSchema& schema)
+SchemaSlots placeColumns(const OutputTable& schema)
 {
     SchemaSlots result;
-    for (const ColumnSpec& column : schema.columns) {
+    for (const OutputColumn& column : schema.columns) {
         const bool fixed = isFixedLength(column.type);
         result.slots.push_back({fixed, result.varCount, fixed ? result.fixedSize : std::uint16_t(0)});
         if (fixed)

@@ -9,8 +9,8 @@
 
 namespace quiz::jet {
 
-// A column as the writer lays it out; its position in TableSchema::columns is its column number.
-struct ColumnSpec {
+// A column as the writer lays it out; its position in OutputTable::columns is its column number.
+struct OutputColumn {
     std::string name;
     ColumnType type;
     std::uint16_t length;        // bytes: the fixed size, the most a Text/Binary holds, 0 for Memo/OLE
@@ -18,10 +18,10 @@ struct ColumnSpec {
     bool compressible = false;   // Jet 4 Text that may be stored one byte a character
 };
 
-struct TableSchema {
+struct OutputTable {
     std::string name;
     bool system = false;
-    std::vector<ColumnSpec> columns;
+    std::vector<OutputColumn> columns;
 };
 
 // Where a column's value sits in a row: in the fixed area at `fixedOffset`, or the `varIndex`th
@@ -41,6 +41,6 @@ struct SchemaSlots {
     std::uint16_t varCount = 0;
 };
 
-SchemaSlots placeColumns(const TableSchema& schema);
+SchemaSlots placeColumns(const OutputTable& schema);
 
 } // namespace quiz::jet

@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t maxPages = 1u << 19;
 } // namespace
 
-std::uint32_t PageImage::appendPage()
+std::uint32_t PageImageBuilder::appendPage()
 {
     const std::uint32_t number = pageCount();
     if (number >= maxPages)
@@ -21,7 +21,7 @@ std::uint32_t PageImage::appendPage()
     return number;
 }
 
-std::span<std::uint8_t> PageImage::page(std::uint32_t number)
+std::span<std::uint8_t> PageImageBuilder::page(std::uint32_t number)
 {
     return std::span<std::uint8_t>(m_bytes).subspan(number * m_pageSize, m_pageSize);
 }

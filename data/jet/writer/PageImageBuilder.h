@@ -10,9 +10,9 @@ namespace quiz::jet {
 
 // A database being built in memory, page by page, so the file is written in one go. Pages are
 // appended zeroed and addressed by number: a pointer into one is invalidated by the next append.
-class PageImage {
+class PageImageBuilder {
 public:
-    explicit PageImage(std::size_t pageSize) : m_pageSize(pageSize) {}
+    explicit PageImageBuilder(std::size_t pageSize) : m_pageSize(pageSize) {}
 
     std::uint32_t appendPage();
     std::uint32_t pageCount() const { return static_cast<std::uint32_t>(m_bytes.size() / m_pageSize); }

@@ -7,7 +7,7 @@
 
 namespace quiz::jet {
 
-RowEncoder::RowEncoder(const Layout& layout, const TableSchema& schema)
+RowEncoder::RowEncoder(const Layout& layout, const OutputTable& schema)
     : m_layout(layout), m_columnCount(schema.columns.size()), m_slots(placeColumns(schema))
 {
 }

@@ -16,7 +16,7 @@ namespace quiz::jet {
 // column's cell holds exactly its length.
 class RowEncoder {
 public:
-    RowEncoder(const Layout& layout, const TableSchema& schema);
+    RowEncoder(const Layout& layout, const OutputTable& schema);
 
     // The row's bytes, valid until the next call.
     std::span<const std::uint8_t> encode(std::span<const std::optional<std::string_view>> cells);

@@ -32,15 +32,15 @@ std::string longValue(std::int32_t value)
 
 } // namespace
 
-TableSchema catalogSchema()
+OutputTable catalogSchema()
 {
     auto fixed = [](const char* name, ColumnType type, std::uint16_t length) {
-        return ColumnSpec{name, type, length, fixedFlags};
+        return OutputColumn{name, type, length, fixedFlags};
     };
     auto variable = [](const char* name, ColumnType type, std::uint16_t length) {
-        return ColumnSpec{name, type, length, variableFlags};
+        return OutputColumn{name, type, length, variableFlags};
     };
-    return TableSchema{
+    return OutputTable{
         std::string(catalogTableName),
         true,
         {
@@ -50,7 +50,7 @@ TableSchema catalogSchema()
             fixed("Type", ColumnType::Integer, 2),
             fixed("DateCreate", ColumnType::DateTime, 8),
             fixed("DateUpdate", ColumnType::DateTime, 8),
-            ColumnSpec{"Owner", ColumnType::Binary, 255, ownerFlags},
+            OutputColumn{"Owner", ColumnType::Binary, 255, ownerFlags},
             fixed("Flags", ColumnType::Long, 4),
             variable("Database", ColumnType::Memo, 0),
             variable("Connect", ColumnType::Memo, 0),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jet/writer/OutputTable.h"
-#include "jet/writer/Writer.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@ namespace quiz::jet {
 
 // MSysObjects, the catalog readers find tables through: its definition (the columns Jet itself
 // gives it, in its order) and its rows for a database holding one user table.
-TableSchema catalogSchema();
+OutputTable catalogSchema();
 
 // One row a cell, as stored (nullopt for NULL). `created` is days since 1899-12-30.
 using StoredRow = std::vector<std::optional<std::string>>;

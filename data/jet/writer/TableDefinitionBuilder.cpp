@@ -11,13 +11,13 @@ namespace quiz::jet {
 namespace {
 
 // The header fields and the column entries; names and the rest follow at the returned offset.
-std::size_t writeColumnEntries(const Layout& layout, Version format, const TableSchema& schema,
+std::size_t writeColumnEntries(const Layout& layout, Version format, const OutputTable& schema,
                                std::uint8_t* page)
 {
     const SchemaSlots slots = placeColumns(schema);
     std::uint8_t* entry = page + layout.tdefColumnsStart;
     for (std::size_t number = 0; number < schema.columns.size(); ++number, entry += layout.columnEntrySize) {
-        const ColumnSpec& column = schema.columns[number];
+        const OutputColumn& column = schema.columns[number];
         const ColumnSlot& slot = slots.slots[number];
         entry[Layout::columnType] = static_cast<std::uint8_t>(column.type);
         put16(entry + layout.columnNumber, static_cast<std::uint32_t>(number));
@@ -41,14 +41,14 @@ std::size_t writeColumnEntries(const Layout& layout, Version format, const Table
 
 } // namespace
 
-void writeTableDefinition(const Layout& layout, Version format, const TableSchema& schema,
+void writeTableDefinition(const Layout& layout, Version format, const OutputTable& schema,
                           std::uint32_t rowCount, const TableMaps& maps, std::span<std::uint8_t> page)
 {
     const std::size_t columnCount = schema.columns.size();
     std::size_t longValueColumns = 0;
     std::vector<std::string> names;
     std::size_t length = layout.tdefColumnsStart + columnCount * layout.columnEntrySize + tdefTerminatorLength;
-    for (const ColumnSpec& column : schema.columns) {
+    for (const OutputColumn& column : schema.columns) {
         names.push_back(encodeText(column.name, format, false).bytes);
         length += layout.columnNameLengthSize + names.back().size();
         if (isLongValue(column.type)) {

@@ -2,7 +2,7 @@
 
 #include "jet/Layout.h"
 #include "jet/writer/OutputTable.h"
-#include "jet/writer/Writer.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <span>
@@ -19,7 +19,7 @@ struct TableMaps {
 
 // Writes the table definition (TDEF) of `schema` into one page. Throws Error when it does not
 // fit in one page.
-void writeTableDefinition(const Layout& layout, Version format, const TableSchema& schema,
+void writeTableDefinition(const Layout& layout, Version format, const OutputTable& schema,
                           std::uint32_t rowCount, const TableMaps& maps, std::span<std::uint8_t> page);
 
 } // namespace quiz::jet

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/writer/Writer.h"
+#include "jet/Format.h"
 
 #include <cstddef>
 #include <string>

@@ -41,7 +41,7 @@ std::vector<std::uint8_t> inlineMap(const Layout& layout, std::uint32_t start, P
 }
 
 // Bitmap pages for slots [firstSlot, endSlot), marking the pages of `marked` they cover.
-std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, std::size_t firstSlot,
+std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImageBuilder& image, std::size_t firstSlot,
                                        std::size_t endSlot, PageRange marked)
 {
     if (endSlot > referenceSlots(layout))
@@ -66,7 +66,7 @@ std::vector<std::uint8_t> referenceMap(const Layout& layout, PageImage& image, s
 
 } // namespace
 
-std::vector<std::uint8_t> usageMapRow(const Layout& layout, PageRange pages, PageImage& image)
+std::vector<std::uint8_t> usageMapRow(const Layout& layout, PageRange pages, PageImageBuilder& image)
 {
     if (pages.empty())
         return inlineMap(layout, 0, {});
@@ -76,7 +76,7 @@ std::vector<std::uint8_t> usageMapRow(const Layout& layout, PageRange pages, Pag
     return referenceMap(layout, image, pages.first / bits, (pages.end - 1) / bits + 1, pages);
 }
 
-std::vector<std::uint8_t> freePagesMapRow(const Layout& layout, PageImage& image)
+std::vector<std::uint8_t> freePagesMapRow(const Layout& layout, PageImageBuilder& image)
 {
     const std::uint32_t used = image.pageCount();
     const auto inlineCover = static_cast<std::uint32_t>(inlineBits(layout));

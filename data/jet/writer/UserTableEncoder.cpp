@@ -61,7 +61,7 @@ std::string folded(const std::string& name)
     return out;
 }
 
-TableSchema schemaOf(const TableContent& content, Version format)
+OutputTable schemaOf(const TableContent& content, Version format)
 {
     checkName(content.name, "the table", format);
     if (folded(content.name) == folded(std::string(catalogTableName)))
@@ -70,7 +70,7 @@ TableSchema schemaOf(const TableContent& content, Version format)
         throw Error("the table \"" + content.name + "\" needs 1 to " + std::to_string(maxColumns) +
                         " columns, not " + std::to_string(content.columns.size()));
 
-    TableSchema schema{content.name, false, {}};
+    OutputTable schema{content.name, false, {}};
     std::set<std::string> seen;
     for (const TextColumn& column : content.columns) {
         checkName(column.name, "the column", format);
@@ -89,13 +89,13 @@ TableSchema schemaOf(const TableContent& content, Version format)
 
 } // namespace
 
-UserTable::UserTable(const TableContent& content, Version format)
+UserTableEncoder::UserTableEncoder(const TableContent& content, Version format)
     : m_content(content), m_format(format), m_schema(schemaOf(content, format)),
       m_texts(content.columns.size()), m_cells(content.columns.size())
 {
 }
 
-std::span<const std::optional<std::string_view>> UserTable::storedRow(std::size_t index)
+std::span<const std::optional<std::string_view>> UserTableEncoder::storedRow(std::size_t index)
 {
     const auto& row = m_content.rows[index];
     const auto rowName = [index] { return "row " + std::to_string(index + 1); };

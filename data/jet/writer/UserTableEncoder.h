@@ -1,8 +1,9 @@
 #pragma once
 
+#include "jet/Format.h"
 #include "jet/writer/OutputTable.h"
+#include "jet/writer/TableContent.h"
 #include "jet/writer/TextEncoder.h"
-#include "jet/writer/Writer.h"
 
 #include <optional>
 #include <span>
@@ -13,11 +14,11 @@ namespace quiz::jet {
 
 // The caller's table as Jet stores it: checks names and widths up front, then turns one row at a
 // time into stored cells. Every Error names the row (counted from 1) and the column.
-class UserTable {
+class UserTableEncoder {
 public:
-    UserTable(const TableContent& content, Version format);
+    UserTableEncoder(const TableContent& content, Version format);
 
-    const TableSchema& schema() const { return m_schema; }
+    const OutputTable& schema() const { return m_schema; }
     std::size_t rowCount() const { return m_content.rows.size(); }
 
     // Row `index` (from 0) as stored cells, valid until the next call.
@@ -26,7 +27,7 @@ public:
 private:
     const TableContent& m_content;
     Version m_format;
-    TableSchema m_schema;
+    OutputTable m_schema;
     std::vector<EncodedText> m_texts;
     std::vector<std::optional<std::string_view>> m_cells;
 };
