@@ -1,6 +1,7 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
+#include "QuestionFile.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileReplacement.h"
 
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int16_t LastSet = 4;
-constexpr std::int16_t RowsPerSet = 9;
 constexpr std::string_view ResetForm = "0\r\n";
 
 std::string quoted(const fs::path& file)
@@ -183,12 +182,12 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const fileio::Rename
 
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
-    if (*setNumber < 0 || *setNumber >= LastSet) {
+    if (*setNumber < 0 || *setNumber >= setsPlayed) {
         writeCounter(counterFile, ResetForm, rename);
         return 0;
     }
     writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
-    return static_cast<std::int16_t>(*setNumber * RowsPerSet);
+    return static_cast<std::int16_t>(*setNumber * static_cast<std::int16_t>(questionsPerSet));
 }
 
 } // namespace quiz

@@ -1,6 +1,7 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "QuestionFile.h"
 #include "jet/Error.h"
 #include "jet/reader/Names.h"
 #include "jet/reader/Reader.h"
@@ -16,9 +17,6 @@ namespace quiz {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t LetterPosition = 5;
-constexpr std::array<std::string_view, 5> BoundColumns = {"Question", "A", "B", "C", "D"};
 
 std::optional<std::size_t> columnIndex(const std::vector<jet::Column>& columns, std::string_view name)
 {
@@ -63,7 +61,7 @@ struct QuestionStore::State {
     struct Open {
         jet::Table table;
         jet::RowCursor cursor;
-        std::array<std::optional<std::size_t>, BoundColumns.size()> boundIndex;
+        std::array<std::optional<std::size_t>, textColumnNames.size()> boundIndex;
         std::vector<std::vector<jet::Value>> rows;
         bool allRead = false;
         std::int64_t position = 0;
@@ -130,8 +128,8 @@ void QuestionStore::open()
     jet::Table table = engineStep([&] { return openTable(database, m_state->recordSource, path); });
     jet::RowCursor cursor = engineStep([&] { return table.rows(); });
     State::Open opened{std::move(table), std::move(cursor), {}, {}, false, 0};
-    for (std::size_t i = 0; i < BoundColumns.size(); ++i)
-        opened.boundIndex[i] = columnIndex(opened.table.columns(), BoundColumns[i]);
+    for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+        opened.boundIndex[i] = columnIndex(opened.table.columns(), textColumnNames[i]);
     opened.reach(0);
     m_state->open = std::move(opened);
     m_state->notify();
@@ -151,10 +149,10 @@ void QuestionStore::MoveNext()
 jet::Value QuestionStore::storedLetter() const
 {
     const std::vector<jet::Value>& row = m_state->currentRow();
-    if (m_state->open->table.columns().size() <= LetterPosition || row.size() <= LetterPosition)
+    if (m_state->open->table.columns().size() <= letterPosition || row.size() <= letterPosition)
         throw DataError("The table '" + m_state->open->table.name() + "' has no column at position "
-                        + std::to_string(LetterPosition) + ".");
-    return row[LetterPosition];
+                        + std::to_string(letterPosition) + ".");
+    return row[letterPosition];
 }
 
 bool QuestionStore::hasCurrentRow() const

@@ -5,8 +5,10 @@
 #include "FormLayout.h"
 #include "GameTexts.h"
 #include "MessagePresenter.h"
+#include "MoneyLadder.h"
 
 #include "DataError.h"
+#include "QuestionFile.h"
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
@@ -117,7 +119,7 @@ void Form2::Form_Load()
 {
     StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
     Data1->setDatabaseName(m_programFolder / "data.dat");
-    Data1->setRecordSource("Questions");
+    Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;
     SimpleMM1->setFile(m_programFolder / "zedovuzu.au");
 }

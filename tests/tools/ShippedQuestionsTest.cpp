@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "LineFit.h"
 #include "QuestionCheck.h"
+#include "QuestionFile.h"
 #include "QuestionCsv.h"
 #include "Utf8.h"
 

@@ -5,6 +5,7 @@
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
 #include "QuestionDump.h"
+#include "QuestionFile.h"
 #include "jet/reader/Reader.h"
 #include "jet/writer/Writer.h"
 
