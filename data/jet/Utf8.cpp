@@ -1,6 +1,8 @@
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
-namespace quiz::questions {
+#include <cstdio>
+
+namespace quiz::jet {
 namespace {
 
 struct Decoded {
@@ -34,6 +36,15 @@ Decoded decodeAt(std::string_view s, std::size_t pos)
 }
 
 } // namespace
+
+std::optional<char32_t> nextUtf8CodePoint(std::string_view utf8, std::size_t& pos)
+{
+    const Decoded d = decodeAt(utf8, pos);
+    if (d.length == 0)
+        return std::nullopt;
+    pos += d.length;
+    return d.codePoint;
+}
 
 std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
 {
@@ -70,4 +81,30 @@ std::size_t utf16Length(std::string_view text)
     return units;
 }
 
-} // namespace quiz::questions
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string codePointName(char32_t cp)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    return name;
+}
+
+} // namespace quiz::jet

@@ -109,6 +109,11 @@ std::vector<FailureCase> failureCases()
         {"EmojiLetterJet4", Version::Jet4, questions({rowWith(5, "😀")}), {"row 1", "column \"Answer\""}},
         {"NotUtf8Jet3", Version::Jet3, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
         {"NotUtf8Jet4", Version::Jet4, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
+        // An overlong "/" and an encoded surrogate would be stored as characters no reader agrees on.
+        {"OverlongJet4", Version::Jet4, questions({rowWith(3, "a\xC0\xAF")}), {"row 1", "column \"C\"", "UTF-8"}},
+        {"SurrogateJet3", Version::Jet3, questions({rowWith(3, "\xED\xA0\x80")}), {"row 1", "column \"C\"", "UTF-8"}},
+        // The version enum names ACE too, which the writer cannot lay out.
+        {"AceFormat", Version::Ace, questions({goodRow()}), {"only Jet 3 and Jet 4"}},
         {"ShortRow", Version::Jet3, questions({goodRow(), {"only", "two"}}), {"row 2", "2 values", "6 columns"}},
         {"DuplicateColumn", Version::Jet3, twice, {"\"name\"", "twice"}},
         {"NoColumns", Version::Jet4, noColumns, {"1 to 255 columns"}},

@@ -1,6 +1,6 @@
 #include "jet/reader/Names.h"
 
-#include "jet/Cp1252.h"
+#include "jet/Utf8.h"
 
 #include <cstddef>
 

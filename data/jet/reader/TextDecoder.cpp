@@ -2,6 +2,7 @@
 
 #include "jet/Cp1252.h"
 #include "jet/Layout.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 #include <string_view>

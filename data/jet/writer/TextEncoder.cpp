@@ -3,6 +3,7 @@
 #include "jet/Bytes.h"
 #include "jet/Cp1252.h"
 #include "jet/Layout.h"
+#include "jet/Utf8.h"
 
 namespace quiz::jet {
 namespace {
@@ -13,7 +14,7 @@ constexpr std::size_t minCompressedLength = 3;
 char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 {
     const auto cp = nextUtf8CodePoint(utf8, pos);
-    if (!cp || *cp > 0x10FFFF || (*cp >= 0xD800 && *cp <= 0xDFFF))
+    if (!cp)
         throw TextFault{TextFault::Kind::NotUtf8};
     return *cp;
 }
@@ -61,13 +62,9 @@ EncodedText encodeJet4(std::string_view utf8, bool compressible)
 // Only on failure: finds the first character that has no Windows-1252 byte.
 [[noreturn]] void throwJet3Fault(std::string_view utf8)
 {
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t start = pos;
-        const char32_t cp = nextCodePoint(utf8, pos);
-        if (!utf8ToCp1252(utf8.substr(start, pos - start)))
-            throw TextFault{TextFault::Kind::NotInCodePage, cp};
-    }
-    throw TextFault{TextFault::Kind::NotUtf8};
+    if (firstInvalidUtf8(utf8))
+        throw TextFault{TextFault::Kind::NotUtf8};
+    throw TextFault{TextFault::Kind::NotInCodePage, firstOutsideCp1252(utf8).value_or(0)};
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "jet/Error.h"
 #include "jet/Layout.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace quiz::jet {
@@ -17,13 +17,6 @@ constexpr std::size_t maxWidth = 255;
 std::string formatName(Version format)
 {
     return format == Version::Jet3 ? "Access 97 (Jet 3)" : "Access 2000 (Jet 4)";
-}
-
-std::string codePointName(char32_t cp)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
-    return buffer;
 }
 
 std::string faultText(const TextFault& fault, Version format)
