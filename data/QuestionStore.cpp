@@ -82,10 +82,16 @@ struct QuestionStore::State {
     };
     std::optional<Open> open;
 
-    const std::vector<jet::Value>& currentRow() const
+    // Moving and reading need a current row, as in the game's data control.
+    void requireRow() const
     {
         if (!open || !open->onRow())
             throw DataError("No current record.");
+    }
+
+    const std::vector<jet::Value>& currentRow() const
+    {
+        requireRow();
         return open->rows[static_cast<std::size_t>(open->position)];
     }
 
@@ -137,7 +143,7 @@ void QuestionStore::open()
 
 void QuestionStore::Move(std::int32_t rows)
 {
-    m_state->currentRow();
+    m_state->requireRow();
     m_state->moveTo(m_state->open->position + rows);
 }
 

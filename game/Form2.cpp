@@ -6,6 +6,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
+#include "QtText.h"
 
 #include "DataError.h"
 #include "QuestionFile.h"
@@ -23,12 +24,6 @@
 #include <algorithm>
 
 namespace quiz {
-
-namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-} // namespace
 
 template <typename Handler> void Form2::guarded(Handler handler)
 {
@@ -162,7 +157,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
 {
     const jet::Value stored = Data1->storedLetter();
     if (!stored.isText() || stored.text != letter) {
-        endWith(toQString(kWrongMessageStart) + QString::fromStdString(Data1->storedLetter().text)
+        endWith(toQString(kWrongMessageStart) + QString::fromStdString(stored.text)
                 + toQString(kWrongMessageEnd));
         return;
     }

@@ -193,7 +193,7 @@ TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
     EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
-// Guards against the old truncate-then-write order: a process that dies after writing the new
+// Guards against a counter emptied by a crash: a process that dies after writing the new
 // content but before it is in place must leave the old content, never an empty file.
 TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
