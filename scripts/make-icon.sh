@@ -2,7 +2,7 @@
 # Draws the window icon (quiztycoon.png): a gold coin with a question mark on the game's blue.
 # Run by hand after a change; the PNG is committed.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")/../assets"
 font=$(fc-match -f '%{file}' 'Liberation Sans:bold')
 convert -size 256x256 xc:none \
   -fill '#0000FF' -stroke '#FFFFFF' -strokewidth 8 -draw 'roundrectangle 8,8 247,247 40,40' \
