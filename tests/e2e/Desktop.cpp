@@ -84,6 +84,12 @@ void Desktop::movePointerAway()
     xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())});
 }
 
+void Desktop::pressKeys(WId window, const QStringList& keys)
+{
+    xdotool({"windowfocus", "--sync", QString::number(window)});
+    xdotool(QStringList{"key", "--delay", "50"} + keys);
+}
+
 QImage Desktop::grab(WId window)
 {
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32);

@@ -25,6 +25,8 @@ public:
     static void click(WId window, QPoint at);
     // Parks the pointer in the screen's far corner, where it hovers over nothing of ours.
     static void movePointerAway();
+    // Gives `window` the keyboard focus and types the keys, named as xdotool names them.
+    static void pressKeys(WId window, const QStringList& keys);
     static QImage grab(WId window);
     // Sends WM_DELETE_WINDOW, as the title bar's close box does.
     static void requestClose(WId window);
