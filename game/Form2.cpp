@@ -5,6 +5,7 @@
 #include "FormLayout.h"
 #include "GameTexts.h"
 #include "MessagePresenter.h"
+#include "WindowFrame.h"
 
 #include "DataError.h"
 #include "QuestionSetCounter.h"
@@ -241,11 +242,15 @@ void Form2::closeEvent(QCloseEvent* event)
 void Form2::centreOnScreen()
 {
     const QRect screenArea = screen()->availableGeometry();
-    QPoint topLeft = screenArea.center() - QPoint(width() / 2, height() / 2);
+    const QMargins frame = expectedFrameMargins(*this);
+    const QSize frameSize = size().grownBy(frame);
+    QPoint frameTopLeft(screenArea.left() + (screenArea.width() - frameSize.width()) / 2,
+                        screenArea.top() + (screenArea.height() - frameSize.height()) / 2);
     // A screen smaller than the window keeps the title bar reachable.
-    topLeft.setX(std::max(topLeft.x(), screenArea.left()));
-    topLeft.setY(std::max(topLeft.y(), screenArea.top()));
-    move(topLeft);
+    frameTopLeft.setX(std::max(frameTopLeft.x(), screenArea.left()));
+    frameTopLeft.setY(std::max(frameTopLeft.y(), screenArea.top()));
+    // Placing the client area, not the frame, asks the window manager to leave it exactly there.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 } // namespace quiz
