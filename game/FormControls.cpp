@@ -124,6 +124,10 @@ std::vector<QWidget*> buildControls(QWidget& form)
         widget->setGeometry(toPixels(row.rect));
         if (!row.font.family.empty())
             widget->setFont(toQFont(row.font));
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(toQString(row.accessibleName));
+        if (!row.accessibleDescription.empty())
+            widget->setAccessibleDescription(toQString(row.accessibleDescription));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.shown);
         if (widget->focusPolicy() != Qt::NoFocus)

@@ -326,6 +326,29 @@ TEST(Keyboard, HeldReturnPressesTheButtonOnce)
     EXPECT_EQ(game.messages.shown, (std::vector<QString>{kRightB}));
 }
 
+// Guards against a screen reader hearing stale answers: the buttons' names and descriptions must
+// follow the row once it moves, and the countdown's name its seconds, reset and all.
+TEST(ScreenReaderNames, FollowTheRowAndTheCountdown)
+{
+    GameHarness game(numberedQuestions(9, cyclingLetter));
+    ASSERT_TRUE(game.form().open());
+    EXPECT_EQ(game.control("cmdB")->accessibleName(), "B") << "the answers are still covered";
+    EXPECT_EQ(game.control("cmdB")->accessibleDescription(), "");
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 45 seconds left");
+
+    game.click("cmdStart");
+    EXPECT_EQ(game.control("cmdB")->accessibleName(), QString::fromStdString("B: " + cellText("B", 0)));
+    EXPECT_EQ(game.control("cmdB")->accessibleDescription(), QString::fromStdString(questionText(0)));
+    for (int tick = 0; tick < 44; ++tick)
+        game.form().Timer1_Timer();
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 1 second left");
+
+    game.click("cmdA");
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 45 seconds left");
+    EXPECT_EQ(game.control("cmdD")->accessibleName(), QString::fromStdString("D: " + cellText("D", 1)));
+    EXPECT_EQ(game.control("cmdD")->accessibleDescription(), QString::fromStdString(questionText(1)));
+}
+
 // Guards against a store that failed to open stopping the title screen, or Start changing the
 // window before it fails.
 TEST(StoreOpenFailure, ShowsTheEngineMessageThenStartEndsTheProgram)
