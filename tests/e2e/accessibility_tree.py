@@ -67,6 +67,9 @@ class GameOnTheBus(unittest.TestCase):
         with open(os.path.join(self.folder, "data2.dat"), "wb") as counter:
             counter.write(b"0\r\n")
         self.first_row = self.read_first_row()
+        # The bus and its registry start on the first call; a game that comes first may find no
+        # registry to join.
+        pyatspi.Registry.getDesktop(0).childCount
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.game = subprocess.Popen([os.path.join(self.folder, "quiztycoon")], cwd="/", env=environment,
                                      stderr=subprocess.DEVNULL)
