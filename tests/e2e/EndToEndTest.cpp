@@ -101,11 +101,14 @@ TEST(EndToEnd, WrongAnswerNamesTheRightLetterAndEnds)
 // button, while Return in the winnings box and Escape anywhere do nothing.
 TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
 {
-    // Set 1 opens with B right and C right.
+    // Set 1 opens with B right, then another letter: B answers the first question right and the
+    // second wrong.
     GameProcess game(std::string("1\r\n"));
     const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
-    ASSERT_EQ(rightLetters(game.folder() / "data.dat", 9).front(), 'B');
+    const std::vector<char> letters = rightLetters(game.folder() / "data.dat", 9);
+    ASSERT_EQ(letters[0], 'B');
+    ASSERT_NE(letters[1], 'B');
     ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
     const auto nothingHappens = [&] {
         QTest::qWait(500);
@@ -128,7 +131,7 @@ TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
     Desktop::pressKeys(*window, {"Escape"});
     nothingHappens();
     Desktop::pressKeys(*window, {"KP_Enter"});
-    answerMessage(game, "I'm sorry, that selection is incorrect - the correct answer is C. Please try again.");
+    answerMessage(game, QString("I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.").arg(letters[1]));
     EXPECT_EQ(game.waitForExit(10s), 0);
 }
 
