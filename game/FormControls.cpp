@@ -1,12 +1,12 @@
 #include "FormControls.h"
 
 #include "FormLayout.h"
+#include "PushButton.h"
 #include "QtText.h"
 #include "ShapeControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -46,7 +46,7 @@ void applyColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole fi
 
 QWidget* makeButton(const ControlRow& row, QWidget& form)
 {
-    auto* button = new QPushButton(toQString(row.text), &form);
+    auto* button = new PushButton(toQString(row.text), &form);
     // Enter and Escape act only on the focused control.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -123,6 +123,10 @@ std::vector<QWidget*> buildControls(QWidget& form)
         widget->setGeometry(toPixels(row.rect));
         if (!row.font.family.empty())
             widget->setFont(toQFont(row.font));
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(toQString(row.accessibleName));
+        if (!row.accessibleDescription.empty())
+            widget->setAccessibleDescription(toQString(row.accessibleDescription));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.shown);
         if (widget->focusPolicy() != Qt::NoFocus)
