@@ -31,6 +31,15 @@ struct Column {
     int number;   // Jet's column number: the order a table's columns are listed in
 };
 
+// Where a column's value sits in a row, as a table definition records it: in the fixed-data area
+// at `fixedOffset`, or else entry `varIndex` of the var-offset table (for a fixed column, the
+// number of variable-length columns before it).
+struct ColumnPlace {
+    bool fixed;
+    std::uint16_t varIndex;
+    std::uint16_t fixedOffset;
+};
+
 // One cell as read. Text and Memo hold UTF-8 in `text`; typed values hold their text form there
 // (numbers as a reader prints them, dates as "YYYY-MM-DD HH:MM:SS") and the number in `number`.
 struct Value {

@@ -126,7 +126,7 @@ std::vector<Value> decodeRow(PageFile& file, const TableDefinition& table, ByteV
         const RowLayout layout(file, table, row);
         for (std::size_t i = 0; i < table.columns.size(); ++i) {
             const Column& column = table.columns[i];
-            const ColumnStorage& storage = table.storage[i];
+            const ColumnPlace& storage = table.storage[i];
             if (column.type == ColumnType::Boolean) {
                 values.push_back(layout.hasColumn(column.number) ? booleanValue(layout.present(column.number))
                                                                  : Value::null());

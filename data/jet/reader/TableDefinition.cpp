@@ -63,7 +63,7 @@ TableDefinition readTableDefinition(PageFile& file, std::uint32_t page, std::str
                          + " columns, more than it holds");
 
         std::vector<Column> columns(columnCount);
-        std::vector<ColumnStorage> storage(columnCount);
+        std::vector<ColumnPlace> storage(columnCount);
         for (std::size_t i = 0; i < columnCount; ++i) {
             const ByteView entry = tdef.sub(entriesStart + i * layout.columnEntrySize, layout.columnEntrySize);
             columns[i].type = static_cast<ColumnType>(entry.u8(Layout::columnType));

@@ -9,20 +9,13 @@
 
 namespace quiz::jet {
 
-// Where a column's value sits in a row.
-struct ColumnStorage {
-    bool fixed;                // in the fixed-data area at `fixedOffset`
-    std::size_t varIndex;      // otherwise the var-offset table's entry `varIndex`
-    std::size_t fixedOffset;
-};
-
 // A table as its TDEF pages describe it. `columns` and `storage` run in parallel, in column-number
 // order. Data pages name `page` as their owner.
 struct TableDefinition {
     std::string name;
     std::uint32_t page = 0;
     std::vector<Column> columns;
-    std::vector<ColumnStorage> storage;
+    std::vector<ColumnPlace> storage;
     std::size_t varColumnCount = 0;    // rows carry a var-offset table only when this is not 0
     std::uint32_t ownedPagesMap = 0;   // pg_row of the usage map listing the table's data pages
 };

@@ -24,19 +24,11 @@ struct OutputTable {
     std::vector<OutputColumn> columns;
 };
 
-// Where a column's value sits in a row: in the fixed area at `fixedOffset`, or the `varIndex`th
-// variable-length value. `varIndex` of a fixed column counts the variable columns before it.
-struct ColumnSlot {
-    bool fixed;
-    std::uint16_t varIndex;
-    std::uint16_t fixedOffset;
-};
-
 bool isFixedLength(ColumnType type);
 bool isLongValue(ColumnType type);   // Memo and OLE: kept apart, with usage maps of their own
 
 struct SchemaSlots {
-    std::vector<ColumnSlot> slots;
+    std::vector<ColumnPlace> slots;
     std::uint16_t fixedSize = 0;
     std::uint16_t varCount = 0;
 };

@@ -27,7 +27,7 @@ std::span<const std::uint8_t> RowEncoder::encode(std::span<const std::optional<s
     // Variable values go in variable-index order, which is column order.
     m_offsets.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const ColumnSlot& slot = m_slots.slots[i];
+        const ColumnPlace& slot = m_slots.slots[i];
         const std::optional<std::string_view>& cell = cells[i];
         if (slot.fixed) {
             if (cell) {

@@ -18,7 +18,7 @@ std::size_t writeColumnEntries(const Layout& layout, Version format, const Outpu
     std::uint8_t* entry = page + layout.tdefColumnsStart;
     for (std::size_t number = 0; number < schema.columns.size(); ++number, entry += layout.columnEntrySize) {
         const OutputColumn& column = schema.columns[number];
-        const ColumnSlot& slot = slots.slots[number];
+        const ColumnPlace& slot = slots.slots[number];
         entry[Layout::columnType] = static_cast<std::uint8_t>(column.type);
         put16(entry + layout.columnNumber, static_cast<std::uint32_t>(number));
         put16(entry + layout.columnVarIndex, slot.varIndex);
