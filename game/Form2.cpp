@@ -6,6 +6,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
+#include "QtColour.h"
 #include "QtText.h"
 #include "WindowFrame.h"
 

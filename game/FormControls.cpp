@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "PushButton.h"
+#include "QtColour.h"
 #include "QtText.h"
 #include "ShapeControl.h"
 
