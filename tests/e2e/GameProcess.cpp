@@ -1,15 +1,7 @@
 #include "GameProcess.h"
 
-#include "Desktop.h"
 #include "FileBytes.h"
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "RunProgram.h"
 
 namespace quiz::test {
 
@@ -20,29 +12,24 @@ GameProcess::GameProcess(const std::optional<std::string>& counter)
         std::filesystem::copy_file(bin / file, folder() / file);
     if (counter)
         writeFile(folder() / "data2.dat", *counter);
-    const int errorLog = ::open((m_logFolder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (errorLog < 0)
-        throw std::runtime_error(std::string("cannot create the program's error log: ") + std::strerror(errno));
-    try {
-        m_process = std::make_unique<ChildProcess>(Command{{(folder() / "quiztycoon").string()}, {}, {}, "/"}, -1,
-                                                   errorLog);
-    } catch (...) {
-        ::close(errorLog);
-        throw;
-    }
-    ::close(errorLog);
+    m_process.setWorkingDirectory("/");
+    m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_process.setStandardErrorFile(QString::fromStdString((m_logFolder / "stderr.txt").string()));
+    startProgram(m_process, QString::fromStdString((folder() / "quiztycoon").string()), {});
 }
 
 GameProcess::~GameProcess()
 {
-    m_process->kill(SIGKILL);
+    m_process.kill();
+    m_process.waitForFinished();
 }
 
 std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds timeout)
 {
-    if (!waitUntil([&] { return m_process->exitStatus().has_value(); }, timeout))
+    // waitForFinished is false for a program already seen to end.
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(int(timeout.count())))
         return std::nullopt;
-    return m_process->exitStatus();
+    return exitStatusOf(m_process);
 }
 
 QString GameProcess::standardError() const

@@ -1,6 +1,8 @@
-#include "ChildProcess.h"
 #include "FileBytes.h"
+#include "RunProgram.h"
 #include "TemporaryFolder.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,9 @@ test::ProcessOutput run(const TemporaryFolder& dir, const std::vector<std::strin
 {
     std::vector<std::string> argv{QUESTIONS_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProcess({argv, {}, {}, dir.path()});
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    return test::runProgram(process, argv);
 }
 
 std::string questionsCsv(int rows, const std::function<void(int, std::string&)>& edit = {})

@@ -1,7 +1,10 @@
 #include "ReferenceReaders.h"
 
-#include "ChildProcess.h"
 #include "Json.h"
+#include "RunProgram.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <stdexcept>
 
@@ -19,7 +22,13 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
     // libmdb's MDB* variables would change what it prints.
-    test::ProcessOutput result = test::runProcess({argv, {}, {"MDB"}});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("MDB")))
+            environment.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    test::ProcessOutput result = test::runProgram(process, argv);
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
                                  "): " + result.err);
