@@ -1,6 +1,5 @@
 #include "QuestionBuild.h"
 
-#include "DataError.h"
 #include "QuestionColumns.h"
 #include "Utf8.h"
 #include "jet/Cp1252.h"
@@ -23,13 +22,23 @@ void checkJet3(const QuestionRow& row, std::size_t column, const std::string& te
         std::string one;
         jet::appendUtf8(one, cp);
         if (!jet::utf8ToCp1252(one))
-            throw DataError("line " + std::to_string(row.line) + ": the text in column \"" +
-                            std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
-                            codePointName(cp) + "), which Jet 3 cannot store; build with --format jet4");
+            throw CsvError(row.line, 0,
+                           "the text in column \"" + std::string(questionHeader[column]) + "\" holds \"" + one +
+                               "\" (" + codePointName(cp) + "), which Jet 3 cannot store; build with --format jet4");
     }
 }
 
 } // namespace
+
+void checkStorable(const QuestionRow& row, jet::Format format)
+{
+    if (format != jet::Format::Jet3)
+        return;
+    for (std::size_t column = 0; column < row.texts.size(); ++column)
+        checkJet3(row, column, row.texts[column]);
+    if (row.letter)
+        checkJet3(row, row.texts.size(), *row.letter);
+}
 
 jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format)
 {
@@ -38,12 +47,9 @@ jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Forma
     for (const auto name : questionHeader)
         table.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
     for (const QuestionRow& row : rows) {
+        checkStorable(row, format);
         std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
         cells.push_back(row.letter);
-        if (format == jet::Format::Jet3)
-            for (std::size_t column = 0; column < cells.size(); ++column)
-                if (cells[column])
-                    checkJet3(row, column, *cells[column]);
         table.rows.push_back(std::move(cells));
     }
     return table;

@@ -7,7 +7,10 @@
 
 namespace quiz::questions {
 
-// The table "Questions" for these rows, in their order. Throws quiz::DataError "line N: ..." when
+// Throws CsvError naming the row's line when a text holds a character the format cannot store.
+void checkStorable(const QuestionRow& row, jet::Format format);
+
+// The table "Questions" for these rows, in their order. Throws CsvError when
 // a text holds a character the format cannot store.
 jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format);
 
