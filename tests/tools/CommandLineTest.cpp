@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -208,6 +215,91 @@ TEST(CommandLineMessages, MissingInputNamedOnce)
     EXPECT_EQ(r.err, "none.csv: cannot be read: No such file or directory\n");
     EXPECT_TRUE(dir.fileNames().empty());
 }
+
+
+struct OutputCase {
+    const char* name;
+    std::function<void(const TemporaryFolder&)> plant;   // puts something at "data.dat"
+    int status;
+    std::string err;                                     // a part of standard error
+    std::function<void(const TemporaryFolder&)> after;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputPathTest : public ::testing::TestWithParam<OutputCase> {};
+
+// The file type at a path, without following a link.
+fs::file_type typeAt(const fs::path& path) { return fs::symlink_status(path).type(); }
+
+bool isJetFile(const fs::path& path) { return readFile(path).substr(4, 15) == "Standard Jet DB"; }
+
+// /dev/null's device numbers; the node is made inside the test's folder.
+void makeNullDevice(const fs::path& path)
+{
+    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "mknod: " << std::strerror(errno) << " (needs the right to make device nodes)";
+}
+
+// Guards against build writing through, or over, something that is not a regular file (as root it
+// once turned /dev/null into a regular file), not following a link, or leaving a temporary behind.
+TEST_P(OutputPathTest, ReplacesOnlyARegularFile)
+{
+    const OutputCase& c = GetParam();
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    c.plant(dir);
+    if (::testing::Test::IsSkipped())
+        return;
+    const std::vector<std::string> namesBefore = dir.fileNames();
+
+    const test::ProcessOutput r = test::runProcess({{QUESTIONS_TOOL, "build", "good.csv", "data.dat"}, {}, {}, dir.path()},
+                                                   std::chrono::seconds(20));
+
+    EXPECT_EQ(r.exitStatus, c.status) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_EQ(dir.fileNames(), namesBefore);
+    c.after(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutputPathTest,
+    ::testing::Values(
+        OutputCase{"RegularFileReplaced", [](const TemporaryFolder& dir) { writeFile(dir / "data.dat", "old"); }, 0, "",
+                   [](const TemporaryFolder& dir) { EXPECT_TRUE(isJetFile(dir / "data.dat")); }},
+        OutputCase{"SymlinkFollowed",
+                   [](const TemporaryFolder& dir) {
+                       fs::create_directory(dir / "real");
+                       writeFile(dir / "real" / "questions.dat", "old");
+                       fs::create_symlink("real/questions.dat", dir / "data.dat");
+                   },
+                   0, "",
+                   [](const TemporaryFolder& dir) {
+                       EXPECT_EQ(typeAt(dir / "data.dat"), fs::file_type::symlink);
+                       EXPECT_TRUE(isJetFile(dir / "real" / "questions.dat"));
+                       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+                   }},
+        OutputCase{"SymlinkToNothingRefused",
+                   [](const TemporaryFolder& dir) { fs::create_symlink("gone.dat", dir / "data.dat"); }, 2,
+                   "data.dat: not written: it is a symbolic link that leads to no file",
+                   [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "gone.dat")); }},
+        OutputCase{"FifoRefused", [](const TemporaryFolder& dir) { ASSERT_EQ(::mkfifo((dir / "data.dat").c_str(), 0644), 0); },
+                   2, "data.dat: not written: it is a named pipe (FIFO); build replaces only a regular file",
+                   [](const TemporaryFolder& dir) { EXPECT_EQ(typeAt(dir / "data.dat"), fs::file_type::fifo); }},
+        OutputCase{"DeviceNodeRefused", [](const TemporaryFolder& dir) { makeNullDevice(dir / "data.dat"); }, 2,
+                   "data.dat: not written: it is a device",
+                   [](const TemporaryFolder& dir) { EXPECT_EQ(typeAt(dir / "data.dat"), fs::file_type::character); }},
+        OutputCase{"SymlinkToDeviceRefused",
+                   [](const TemporaryFolder& dir) {
+                       makeNullDevice(dir / "null");
+                       fs::create_symlink("null", dir / "data.dat");
+                   },
+                   2, ", a device; build replaces only a regular file",
+                   [](const TemporaryFolder& dir) { EXPECT_EQ(typeAt(dir / "null"), fs::file_type::character); }},
+        OutputCase{"FolderRefused", [](const TemporaryFolder& dir) { fs::create_directory(dir / "data.dat"); }, 2,
+                   "data.dat: not written: it is a folder",
+                   [](const TemporaryFolder& dir) { EXPECT_TRUE(fs::is_empty(dir / "data.dat")); }}),
+    [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace quiz::questions
