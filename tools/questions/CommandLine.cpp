@@ -152,10 +152,10 @@ jet::Format formatOf(const Call& call)
     throw DataError(path + ": cannot be read: " + e.what());
 }
 
-// "q.csv:12:" for a position in the CSV file, "q.csv:" for the file as a whole.
-std::string place(const std::string& path, std::optional<int> line, int column = 0)
+// "q.csv:12:" for a line of the CSV file (from 1), "q.csv:" for the file as a whole (line 0).
+std::string place(const std::string& path, int line, int column = 0)
 {
-    return path + ':' + (line ? std::to_string(*line) + ':' : "") + (column > 0 ? std::to_string(column) + ':' : "");
+    return path + ':' + (line > 0 ? std::to_string(line) + ':' : "") + (column > 0 ? std::to_string(column) + ':' : "");
 }
 
 // The CSV's rows in table order, checked as the game will meet them; reading stops at the
@@ -200,7 +200,7 @@ ReadQuestions readQuestions(const std::string& csvPath, jet::Format format, bool
         for (const Finding& f : std::move(checker).findings()) {
             const bool fault = f.severity == Finding::Severity::Fault;
             read.faults += fault ? 1 : 0;
-            const std::optional<int> line = f.row ? std::optional(read.rows[*f.row].line) : std::nullopt;
+            const int line = f.row ? read.rows[*f.row].line : 0;
             read.findings.push_back(place(csvPath, line) + (fault && !allowFaults ? " fault: " : " warning: ") +
                                     (f.column ? reader.columnName(*f.column) + ": " : "") + f.message);
         }

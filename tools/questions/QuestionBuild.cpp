@@ -18,6 +18,8 @@ std::string codePointName(char32_t cp)
 
 void checkJet3(const QuestionRow& row, std::size_t column, const std::string& text)
 {
+    if (jet::utf8ToCp1252(text))
+        return;
     for (const char32_t cp : decodeUtf8(text)) {
         std::string one;
         jet::appendUtf8(one, cp);
