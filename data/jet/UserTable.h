@@ -15,16 +15,15 @@ namespace quiz::jet {
 // time into stored cells. Every DataError names the row (counted from 1) and the column.
 class UserTable {
 public:
-    UserTable(const TableContent& content, Format format);
+    UserTable(TableShape shape, Format format);
 
     const TableSchema& schema() const { return m_schema; }
-    std::size_t rowCount() const { return m_content.rows.size(); }
 
-    // Row `index` (from 0) as stored cells, valid until the next call.
-    std::span<const std::optional<std::string_view>> storedRow(std::size_t index);
+    // The row at `index` (from 0) as stored cells, valid until the next call.
+    std::span<const std::optional<std::string_view>> storedRow(const TextRow& row, std::size_t index);
 
 private:
-    const TableContent& m_content;
+    TableShape m_shape;
     Format m_format;
     TableSchema m_schema;
     std::vector<EncodedText> m_texts;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <exception>
 
 namespace quiz::jet {
 namespace {
@@ -37,13 +38,40 @@ const char* stepWords(ReplacementStep step)
 
 void writeDatabase(const std::filesystem::path& path, const TableContent& table, Format format)
 {
-    std::vector<std::uint8_t> bytes;
+    std::size_t next = 0;
+    writeDatabase(
+        path, TableShape{table.name, table.columns},
+        [&]() -> const TextRow* { return next < table.rows.size() ? &table.rows[next++] : nullptr; }, format);
+}
+
+void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
+                   Format format)
+{
+    // What the caller's rows throw goes back to the caller untouched, past the wording below.
+    struct SourceStopped {};
+    std::exception_ptr sourceFailure;
+    const RowSource guarded = [&]() -> const TextRow* {
+        try {
+            return rows();
+        } catch (...) {
+            sourceFailure = std::current_exception();
+            throw SourceStopped{};
+        }
+    };
+    std::optional<ReplacementFailure> failure;
     try {
-        bytes = buildDatabase(table, format, jetDateNow());
+        failure = replaceFileWith(path, [&](int descriptor) {
+            buildDatabase(shape, guarded, format, jetDateNow(),
+                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                              writeAt(descriptor, std::as_bytes(bytes), offset);
+                          });
+        });
+    } catch (const SourceStopped&) {
+        std::rethrow_exception(sourceFailure);
     } catch (const DataError& error) {
         throw DataError("cannot write " + path.string() + ": " + error.what());
     }
-    if (const auto failure = replaceFile(path, std::as_bytes(std::span(bytes))))
+    if (failure)
         throw DataError("cannot write " + path.string() + ": " + stepWords(failure->step) + ": " +
                         failure->error.message());
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "CheckedQuestionRows.h"
 #include "DataError.h"
 #include "OutputPath.h"
 #include "QuestionBuild.h"
@@ -152,68 +153,8 @@ jet::Format formatOf(const Call& call)
     throw DataError(path + ": cannot be read: " + e.what());
 }
 
-// "q.csv:12:" for a line of the CSV file (from 1), "q.csv:" for the file as a whole (line 0).
-std::string place(const std::string& path, int line, int column = 0)
-{
-    return path + ':' + (line > 0 ? std::to_string(line) + ':' : "") + (column > 0 ? std::to_string(column) + ':' : "");
-}
-
-// The CSV's rows in table order, checked as the game will meet them; reading stops at the
-// first malformed line.
-struct ReadQuestions {
-    std::vector<QuestionRow> rows;
-    std::vector<std::string> findings;   // "q.csv:13: column F (Answer): ..."
-    std::size_t faults = 0;
-};
-
-std::vector<jet::Column> builtColumns()
-{
-    std::vector<jet::Column> columns;
-    for (const auto name : questionHeader)
-        columns.push_back({std::string(name), jet::ColumnType::Text, static_cast<int>(columns.size())});
-    return columns;
-}
-
-std::vector<jet::Value> valuesOf(const QuestionRow& row)
-{
-    std::vector<jet::Value> values;
-    for (const std::string& text : row.texts)
-        values.push_back(jet::Value::ofText(text));
-    values.push_back(row.letter ? jet::Value::ofText(*row.letter) : jet::Value::null());
-    return values;
-}
-
-ReadQuestions readQuestions(const std::string& csvPath, jet::Format format, bool allowFaults)
-{
-    std::filebuf file;
-    if (!file.open(csvPath, std::ios::in | std::ios::binary))
-        throw DataError(csvPath + ": cannot be read: " + std::strerror(errno));
-    ReadQuestions read;
-    try {
-        QuestionCsvReader reader(file);
-        QuestionChecker checker(builtColumns());
-        while (auto row = reader.next()) {
-            checkStorable(*row, format);
-            checker.row(valuesOf(*row));
-            read.rows.push_back(std::move(*row));
-        }
-        for (const Finding& f : std::move(checker).findings()) {
-            const bool fault = f.severity == Finding::Severity::Fault;
-            read.faults += fault ? 1 : 0;
-            const int line = f.row ? read.rows[*f.row].line : 0;
-            read.findings.push_back(place(csvPath, line) + (fault && !allowFaults ? " fault: " : " warning: ") +
-                                    (f.column ? reader.columnName(*f.column) + ": " : "") + f.message);
-        }
-    } catch (const CsvError& e) {
-        throw DataError(place(csvPath, e.line(), e.column()) + ' ' + e.message());
-    }
-    if (read.rows.size() > rowsPlayed)
-        read.findings.push_back(place(csvPath, read.rows[rowsPlayed].line) + " warning: rows " +
-                                std::to_string(rowsPlayed + 1) + " to " + std::to_string(read.rows.size()) +
-                                " are never played; the game plays sets 0 to 3, rows 1 to " +
-                                std::to_string(rowsPlayed));
-    return read;
-}
+// Thrown by the row source at the end of rows a player would meet faults in: the file is abandoned.
+struct FaultsFound {};
 
 Status build(const Call& call, std::ostream& out, std::ostream& err)
 {
@@ -222,16 +163,37 @@ Status build(const Call& call, std::ostream& out, std::ostream& err)
     const std::string& csvPath = call.operands[0];
     const std::string& dbPath = call.operands[1];
     const std::filesystem::path target = replaceableTarget(dbPath);
-    const ReadQuestions read = readQuestions(csvPath, format, call.allowFaults);
-    for (const std::string& finding : read.findings)
-        err << finding << '\n';
-    if (read.faults > 0 && !call.allowFaults) {
-        err << csvPath << ": " << read.faults << (read.faults == 1 ? " fault" : " faults")
-            << " a player would meet; " << dbPath << " not written (--allow-faults writes it anyway)\n";
+    std::filebuf file;
+    if (!file.open(csvPath, std::ios::in | std::ios::binary))
+        throw DataError(csvPath + ": cannot be read: " + std::strerror(errno));
+
+    std::optional<CheckedQuestionRows> rows;
+    const auto report = [&] {
+        for (const std::string& finding : rows->findings(csvPath, call.allowFaults))
+            err << finding << '\n';
+    };
+    try {
+        rows.emplace(file, format);
+        jet::writeDatabase(
+            target, questionTableShape(),
+            [&] {
+                const jet::TextRow* row = rows->next();
+                if (!row && rows->faultCount() > 0 && !call.allowFaults)
+                    throw FaultsFound{};
+                return row;
+            },
+            format);
+    } catch (const CsvError& e) {
+        throw DataError(csvPlace(csvPath, e.line(), e.column()) + ' ' + e.message());
+    } catch (const FaultsFound&) {
+        report();
+        const std::size_t faults = rows->faultCount();
+        err << csvPath << ": " << faults << (faults == 1 ? " fault" : " faults") << " a player would meet; "
+            << dbPath << " not written (--allow-faults writes it anyway)\n";
         return Status::Faults;
     }
-    jet::writeDatabase(target, questionTable(read.rows, format), format);
-    out << dbPath << ": " << read.rows.size() << (read.rows.size() == 1 ? " question" : " questions")
+    report();
+    out << dbPath << ": " << rows->rowCount() << (rows->rowCount() == 1 ? " question" : " questions")
         << " written (" << (format == jet::Format::Jet3 ? "Jet 3" : "Jet 4") << ")\n";
     return Status::Ok;
 }

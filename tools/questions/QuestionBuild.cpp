@@ -42,12 +42,18 @@ void checkStorable(const QuestionRow& row, jet::Format format)
         checkJet3(row, row.texts.size(), *row.letter);
 }
 
+jet::TableShape questionTableShape()
+{
+    jet::TableShape shape{std::string(questionTableName), {}};
+    for (const auto name : questionHeader)
+        shape.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
+    return shape;
+}
+
 jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format)
 {
-    jet::TableContent table;
-    table.name = questionTableName;
-    for (const auto name : questionHeader)
-        table.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
+    jet::TableShape shape = questionTableShape();
+    jet::TableContent table{std::move(shape.name), std::move(shape.columns), {}};
     for (const QuestionRow& row : rows) {
         checkStorable(row, format);
         std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
