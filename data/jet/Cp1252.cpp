@@ -78,6 +78,10 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {   // ASCII is itself, and most text is ASCII
+            out += utf8[pos++];
+            continue;
+        }
         const auto cp = nextUtf8CodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;

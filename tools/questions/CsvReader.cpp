@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// Enough for any header line; a file without a line end stops the look-ahead here.
-constexpr std::size_t separatorLookAhead = 64 * 1024;
+// Read at a time; the separator is looked for in the first so much, enough for any header line.
+constexpr std::size_t bufferSize = 64 * 1024;
 
 // How much of a field a NUL message shows before the NUL.
 constexpr std::size_t nulContext = 20;
@@ -28,11 +28,24 @@ CsvError::CsvError(int line, int column, std::string message)
 {
 }
 
-CsvReader::CsvReader(std::streambuf& in) : m_in(in)
+CsvReader::CsvReader(std::streambuf& in) : m_in(in), m_buffer(bufferSize)
 {
+    // A first read may come back short (a pipe); fill the buffer for the look-ahead.
+    while (m_end < m_buffer.size() && refill()) {
+    }
+    if (std::string_view(m_buffer.data(), m_end).starts_with(byteOrderMark))
+        m_pos = byteOrderMark.size();
     detectSeparator();
-    if (std::string_view(m_head).starts_with(byteOrderMark))
-        m_headPos = byteOrderMark.size();
+}
+
+bool CsvReader::refill()
+{
+    if (m_pos == m_end)
+        m_pos = m_end = 0;
+    const std::streamsize room = static_cast<std::streamsize>(m_buffer.size() - m_end);
+    const std::streamsize got = room > 0 ? m_in.sgetn(m_buffer.data() + m_end, room) : 0;
+    m_end += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+    return got > 0;
 }
 
 void CsvReader::detectSeparator()
@@ -40,11 +53,8 @@ void CsvReader::detectSeparator()
     bool quoted = false;
     std::size_t commas = 0;
     std::size_t semicolons = 0;
-    while (m_head.size() < separatorLookAhead) {
-        const int c = m_in.sbumpc();
-        if (c == end)
-            break;
-        m_head += static_cast<char>(c);
+    for (std::size_t i = m_pos; i < m_end; ++i) {
+        const char c = m_buffer[i];
         if (c == '"')
             quoted = !quoted;
         else if (!quoted && c == '\n')
@@ -59,22 +69,21 @@ void CsvReader::detectSeparator()
 
 int CsvReader::peek()
 {
-    if (m_headPos < m_head.size())
-        return static_cast<unsigned char>(m_head[m_headPos]);
-    return m_in.sgetc();
+    if (m_pos == m_end && !refill())
+        return end;
+    return static_cast<unsigned char>(m_buffer[m_pos]);
 }
 
 int CsvReader::take()
 {
-    int c = end;
-    if (m_headPos < m_head.size())
-        c = static_cast<unsigned char>(m_head[m_headPos++]);
-    else
-        c = m_in.sbumpc();
+    const int c = peek();
+    if (c == end)
+        return end;
+    ++m_pos;
     if (c == '\n') {
         ++m_line;
         m_column = 1;
-    } else if (c != end && !continuationByte(c)) {
+    } else if (!continuationByte(c)) {
         ++m_column;
     }
     return c;
@@ -108,16 +117,26 @@ std::optional<CsvRecord> CsvReader::next()
 std::string CsvReader::plainField()
 {
     std::string field;
-    for (int c = peek(); c != end && c != m_separator && c != '\r' && c != '\n'; c = peek()) {
+    for (;;) {
+        // Runs of ordinary bytes go in whole; only the bytes that end a run are looked at one by one.
+        const std::size_t start = m_pos;
+        std::size_t stop = start;
+        for (char c = 0; stop < m_end && (c = m_buffer[stop]) != m_separator && c != '"' && c != '\r' && c != '\n' &&
+                         c != '\0';
+             ++stop)
+            m_column += continuationByte(static_cast<unsigned char>(c)) ? 0 : 1;
+        field.append(m_buffer.data() + start, stop - start);
+        m_pos = stop;
+        const int c = peek();
+        if (c == end || c == m_separator || c == '\r' || c == '\n')
+            return field;
         if (c == '"')
             throw CsvError(m_line, m_column,
                            "a quote inside a field that does not start with one; put the field in quotes "
                            "and write each quote in it twice");
         if (c == 0)
             refuseNul(field);
-        field += static_cast<char>(take());
     }
-    return field;
 }
 
 std::string CsvReader::quotedField()

@@ -43,6 +43,7 @@ public:
 private:
     int peek();
     int take();
+    bool refill();
     void detectSeparator();
     std::string plainField();
     std::string quotedField();
@@ -51,8 +52,9 @@ private:
     [[noreturn]] void refuseNul(const std::string& before) const;
 
     std::streambuf& m_in;
-    std::string m_head;            // the start of the text, read ahead to find the separator
-    std::size_t m_headPos = 0;
+    std::vector<char> m_buffer;
+    std::size_t m_pos = 0;    // the next byte in m_buffer
+    std::size_t m_end = 0;    // the end of what m_buffer holds
     char m_separator = ',';
     int m_line = 1;
     int m_column = 1;

@@ -4,6 +4,7 @@
 #include "Utf8.h"
 #include "jet/Cp1252.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quiz::questions {
@@ -18,7 +19,8 @@ std::string codePointName(char32_t cp)
 
 void checkJet3(const QuestionRow& row, std::size_t column, const std::string& text)
 {
-    if (jet::utf8ToCp1252(text))
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || jet::utf8ToCp1252(text))
         return;
     for (const char32_t cp : decodeUtf8(text)) {
         std::string one;

@@ -119,7 +119,10 @@ QuestionRow QuestionCsvReader::rowOf(const CsvRecord& record) const
         throw CsvError(record.line, 0, std::to_string(fields.size()) + " fields, but the header names " +
                                            std::to_string(m_width) + " columns");
     for (std::size_t column = 0; column < m_positions.size(); ++column) {
-        const std::size_t length = utf16Length(fields[m_positions[column]]);
+        const std::string& text = fields[m_positions[column]];
+        if (text.size() <= maxTextLength)   // no text has more UTF-16 units than bytes
+            continue;
+        const std::size_t length = utf16Length(text);
         if (length > maxTextLength)
             throw CsvError(record.line, 0, "the text in " + columnName(column) + " has " + std::to_string(length) +
                                                " characters; a column holds at most " + std::to_string(maxTextLength));
