@@ -52,17 +52,4 @@ jet::TableShape questionTableShape()
     return shape;
 }
 
-jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format)
-{
-    jet::TableShape shape = questionTableShape();
-    jet::TableContent table{std::move(shape.name), std::move(shape.columns), {}};
-    for (const QuestionRow& row : rows) {
-        checkStorable(row, format);
-        std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
-        cells.push_back(row.letter);
-        table.rows.push_back(std::move(cells));
-    }
-    return table;
-}
-
 } // namespace quiz::questions
