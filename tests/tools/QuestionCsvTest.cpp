@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF\"Question\";\"A\";\"B\";\"C\";\"D\";\"Answer\"\r\n\"Q1\";\"a\";\"b\";\"c\";\"d\";\"A\"\r\n"
                 "\"Who, me?\";\"1;2\";b;c;d;B\r\n",
                 {q1, {3, {"Who, me?", "1;2", "b", "c", "d"}, "B"}}, ""},
+        CsvCase{"BlankLinesBeforeSemicolonHeader", "\xEF\xBB\xBF\r\n\nQuestion;A;B;C;D;Answer\r\nQ1;a;b;c;d;A\r\n",
+                {{4, q1.texts, "A"}}, ""},
         CsvCase{"SemicolonsWithCommasInTexts", "Question;A;B;C;D;Answer\nOne, two?;a,b;b;c;d;C\n",
                 {{2, {"One, two?", "a,b", "b", "c", "d"}, "C"}}, ""},
         CsvCase{"HeaderReorderedLowerCaseBlanks", " answer ,d,C,b, a ,QUESTION\nA,d,c,b,a,Q1\n", {q1}, ""},

@@ -53,7 +53,10 @@ void CsvReader::detectSeparator()
     bool quoted = false;
     std::size_t commas = 0;
     std::size_t semicolons = 0;
-    for (std::size_t i = m_pos; i < m_end; ++i) {
+    std::size_t i = m_pos;
+    while (i < m_end && (m_buffer[i] == '\r' || m_buffer[i] == '\n'))   // blank lines before the header
+        ++i;
+    for (; i < m_end; ++i) {
         const char c = m_buffer[i];
         if (c == '"')
             quoted = !quoted;
