@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         CliCase{"BuildJet4OptionsFirst", {{"q.csv", jet3CannotHold}}, {},
                 {"--format=jet4", "--allow-faults", "build", "q.csv", "d.dat"}, 0, "d.dat: 1 question written (Jet 4)",
-                "q.csv: warning: the table has 1 rows"},
+                "q.csv: warning: the table has 1 row; the game plays"},
         CliCase{"BuildRefusesLowerCaseLetter", {{"q.csv", lowerCaseRow12}, {"data.dat", "old"}}, {},
                 {"build", "q.csv", "data.dat"}, 1, "",
                 "q.csv:13: fault: column F (Answer): the letter is \"a\", not exactly one of \"A\", \"B\", \"C\", \"D\"",

@@ -87,7 +87,8 @@ void QuestionChecker::row(const std::vector<jet::Value>& values)
 std::vector<Finding> QuestionChecker::findings() &&
 {
     if (m_rowCount < rowsPlayed)
-        fileFault("the table has " + std::to_string(m_rowCount) + " rows; the game plays sets 0 to 3 and needs " +
+        fileFault("the table has " + std::to_string(m_rowCount) + (m_rowCount == 1 ? " row" : " rows") +
+                  "; the game plays sets 0 to 3 and needs " +
                   std::to_string(rowsPlayed) + " (rows " + std::to_string(m_rowCount + 1) + " to " +
                   std::to_string(rowsPlayed) + " are missing)");
     m_fileFindings.insert(m_fileFindings.end(), m_rowFindings.begin(), m_rowFindings.end());
