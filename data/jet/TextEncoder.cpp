@@ -23,7 +23,10 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 EncodedText encodeJet4(std::string_view utf8, bool compressible)
 {
     // Plain ASCII without NUL compresses to itself: skip the decoding.
-    const bool plainAscii = std::ranges::all_of(utf8, [](char c) { return c >= 0x01 && c <= 0x7F; });
+    const bool plainAscii = std::ranges::all_of(utf8, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x01 && byte <= 0x7F;
+    });
     if (compressible && plainAscii && utf8.size() >= minCompressedLength) {
         EncodedText text;
         text.bytes.reserve(compressedTextMarker.size() + utf8.size());
