@@ -183,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), withCopies({"q.csv"})); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},
+        CliCase{"BuildReadErrorIsNoEmptyFile", {}, {}, {"build", ".", "d.dat"}, 2, "", ".: cannot be read: Is a directory\n",
+                [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "d.dat")); }},
         CliCase{"CheckClean", {{"good.csv", good}}, {buildGood}, {"check", "data.dat"}, 0,
                 "data.dat: 36 rows, 0 faults, 0 warnings\n", ""},
         CliCase{"CheckFault", {{"q.csv", lowerCaseRow12}}, {{"build", "--allow-faults", "q.csv", "data.dat"}},

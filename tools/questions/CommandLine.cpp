@@ -2,6 +2,7 @@
 
 #include "CheckedQuestionRows.h"
 #include "DataError.h"
+#include "InputFile.h"
 #include "OutputPath.h"
 #include "QuestionBuild.h"
 #include "QuestionCheck.h"
@@ -10,9 +11,6 @@
 #include "jet/Reader.h"
 #include "jet/Writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 
 namespace quiz::questions {
@@ -163,9 +161,7 @@ Status build(const Call& call, std::ostream& out, std::ostream& err)
     const std::string& csvPath = call.operands[0];
     const std::string& dbPath = call.operands[1];
     const std::filesystem::path target = replaceableTarget(dbPath);
-    std::filebuf file;
-    if (!file.open(csvPath, std::ios::in | std::ios::binary))
-        throw DataError(csvPath + ": cannot be read: " + std::strerror(errno));
+    InputFile file(csvPath);
 
     std::optional<CheckedQuestionRows> rows;
     const auto report = [&] {
