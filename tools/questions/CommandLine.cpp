@@ -162,6 +162,9 @@ Status build(const Call& call, std::ostream& out, std::ostream& err)
     const std::string& dbPath = call.operands[1];
     const std::filesystem::path target = replaceableTarget(dbPath);
     InputFile file(csvPath);
+    std::error_code ignored;   // a target that does not exist yet is no input
+    if (std::filesystem::equivalent(csvPath, target, ignored))
+        throw DataError(dbPath + ": not written: it is the CSV file being read");
 
     std::optional<CheckedQuestionRows> rows;
     const auto report = [&] {
