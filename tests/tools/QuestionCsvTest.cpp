@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"NulInHeader", "Ques\0tion,A,B,C,D,Answer\n"s, {}, "\"Ques\\0\"", 1, 5},
         CsvCase{"TextTooLong", std::string(header) + "Q1,a," + long256 + ",c,d,A\n", {},
                 "the text in column C (B) has 256 characters; a column holds at most 255", 2},
+        CsvCase{"Utf16", "\xFF\xFEQ\0u\0e\0s\0"s, {}, "the file is UTF-16 text", 1},
         CsvCase{"NotUtf8", std::string(header) + "Q1,a,b,c,d,A\nCaf\xE9,a,b,c,d,A\n", {}, "the text is not UTF-8", 3},
         CsvCase{"LoneCarriageReturn", std::string(header) + "Q1,a,b,c,d,A\rQ2,a,b,c,d,A\r", {},
                 "a carriage return without a line feed", 2},

@@ -33,7 +33,10 @@ CsvReader::CsvReader(std::streambuf& in) : m_in(in), m_buffer(bufferSize)
     // A first read may come back short (a pipe); fill the buffer for the look-ahead.
     while (m_end < m_buffer.size() && refill()) {
     }
-    if (std::string_view(m_buffer.data(), m_end).starts_with(byteOrderMark))
+    const std::string_view start(m_buffer.data(), m_end);
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+        throw CsvError(1, 0, "the file is UTF-16 text (a spreadsheet's \"Unicode text\"); save it as CSV in UTF-8");
+    if (start.starts_with(byteOrderMark))
         m_pos = byteOrderMark.size();
     detectSeparator();
 }
