@@ -64,7 +64,11 @@ void QuestionCsvReader::readHeader()
         const auto known = std::ranges::find_if(
             questionHeader, [&](std::string_view name) { return jet::sameName(name, m_names[field]); });
         if (known == questionHeader.end())
-            throw CsvError(header->line, 0, where + " is \"" + m_names[field] + "\", which is none of " + nameList());
+            throw CsvError(header->line, 0,
+                           where + " is \"" + m_names[field] + "\", which is none of " + nameList() +
+                               (m_names[field].find('\t') != std::string::npos
+                                    ? "; separate the fields with commas or semicolons, not tabs"
+                                    : ""));
         auto& slot = found[static_cast<std::size_t>(known - questionHeader.begin())];
         if (slot)
             throw CsvError(header->line, 0, "the header names " + std::string(*known) + " twice, in columns " +
