@@ -5,9 +5,12 @@
 #include "FormLayout.h"
 #include "GameTexts.h"
 #include "MessagePresenter.h"
+#include "MoneyLadder.h"
+#include "QtText.h"
 #include "WindowFrame.h"
 
 #include "DataError.h"
+#include "QuestionFile.h"
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
@@ -25,8 +28,6 @@
 namespace quiz {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
 QString timeLeftName(const QString& seconds)
@@ -136,7 +137,7 @@ void Form2::Form_Load()
 {
     StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
     Data1->setDatabaseName(m_programFolder / "data.dat");
-    Data1->setRecordSource("Questions");
+    Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;
     SimpleMM1->setFile(m_programFolder / "zedovuzu.au");
 }
@@ -182,7 +183,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
 {
     const jet::Value stored = Data1->storedLetter();
     if (!stored.isText() || stored.text != letter) {
-        endWith(toQString(kWrongMessageStart) + QString::fromStdString(Data1->storedLetter().text)
+        endWith(toQString(kWrongMessageStart) + QString::fromStdString(stored.text)
                 + toQString(kWrongMessageEnd));
         return;
     }

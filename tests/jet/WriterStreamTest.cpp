@@ -2,8 +2,8 @@
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
-#include "jet/Reader.h"
-#include "jet/Writer.h"
+#include "jet/reader/Reader.h"
+#include "jet/writer/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ const std::vector<std::size_t> sampleRows = {0, 1, 2, 99, 100, 4095, 4096, 65535
 
 std::vector<Cell> cellsOf(const TextRow& row) { return {row.begin(), row.end()}; }
 
-class BigFileTest : public ::testing::TestWithParam<Format> {};
+class BigFileTest : public ::testing::TestWithParam<Version> {};
 
 // Guards against a streamed file that only our own reader takes, or that loses, repeats or
 // reorders rows once the data pages outgrow an inline usage map and the pages written last.
@@ -85,9 +85,9 @@ TEST_P(BigFileTest, EveryReaderSeesTheSameMillionRows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BigFileTest, ::testing::Values(Format::Jet3, Format::Jet4),
-                         [](const ::testing::TestParamInfo<Format>& info) {
-                             return info.param == Format::Jet3 ? "Jet3" : "Jet4";
+INSTANTIATE_TEST_SUITE_P(Formats, BigFileTest, ::testing::Values(Version::Jet3, Version::Jet4),
+                         [](const ::testing::TestParamInfo<Version>& info) {
+                             return info.param == Version::Jet3 ? "Jet3" : "Jet4";
                          });
 
 struct StoppedOnPurpose : std::runtime_error {
@@ -107,7 +107,7 @@ TEST(StreamedWrite, SourceFailureLeavesTheOldFileAndIsThrownOn)
             return source();
         };
 
-        EXPECT_THROW(writeDatabase(dir / "data.dat", questionShape(), rows, Format::Jet4), StoppedOnPurpose)
+        EXPECT_THROW(writeDatabase(dir / "data.dat", questionShape(), rows, Version::Jet4), StoppedOnPurpose)
             << stopAt;
 
         EXPECT_EQ(readFile(dir / "data.dat"), "old") << stopAt;

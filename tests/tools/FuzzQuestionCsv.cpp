@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         for (const auto& row : quiz::questions::readQuestionCsv(text))
-            quiz::questions::checkStorable(row, quiz::jet::Format::Jet3);
+            quiz::questions::checkStorable(row, quiz::jet::Version::Jet3);
     } catch (const quiz::questions::CsvError& e) {
         const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
         if (e.line() < 1 || e.line() > lines || e.column() < 0 || e.message().empty())

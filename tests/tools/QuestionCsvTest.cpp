@@ -20,7 +20,7 @@ struct CsvCase {
     std::string error;               // a part of the expected message
     int line = 0;                    // where the error is
     int column = 0;
-    jet::Format format = jet::Format::Jet3;
+    jet::Version format = jet::Version::Jet3;
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"Cp1252TextAnd255Characters", std::string(header) + "Caf\xC3\xA9 \xE2\x82\xAC," + long255 + ",b,c,d,A\n",
                 {{2, {"Caf\xC3\xA9 \xE2\x82\xAC", long255, "b", "c", "d"}, "A"}}, ""},
         CsvCase{"Jet4HoldsAnyCharacter", std::string(header) + "\xC4\x81,a,b,c,d,A\n",
-                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", 0, 0, jet::Format::Jet4},
+                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", 0, 0, jet::Version::Jet4},
 
         CsvCase{"EmptyFile", "", {}, "the file is empty; the first line names the columns Question, A, B, C, D and Answer", 1},
         CsvCase{"OnlyBlankLines", "\r\n\n", {}, "the file is empty", 1},

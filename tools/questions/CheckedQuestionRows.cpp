@@ -27,7 +27,7 @@ std::vector<jet::Value> valuesOf(const QuestionRow& row)
 
 } // namespace
 
-CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv, jet::Format format)
+CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv, jet::Version format)
     : m_csv(csv), m_format(format), m_checker(builtColumns())
 {
 }

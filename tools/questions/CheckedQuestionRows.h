@@ -2,7 +2,7 @@
 
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <optional>
 #include <streambuf>
@@ -17,7 +17,7 @@ namespace quiz::questions {
 // row is read.
 class CheckedQuestionRows {
 public:
-    CheckedQuestionRows(std::streambuf& csv, jet::Format format);
+    CheckedQuestionRows(std::streambuf& csv, jet::Version format);
 
     // The next row's cells, valid until the next call; nullptr after the last row.
     const std::vector<std::optional<std::string>>* next();
@@ -31,7 +31,7 @@ public:
 
 private:
     QuestionCsvReader m_csv;
-    jet::Format m_format;
+    jet::Version m_format;
     QuestionChecker m_checker;
     std::vector<int> m_lines;   // the CSV line of each played row, and of the first one never played
     std::vector<std::optional<std::string>> m_cells;

@@ -1,6 +1,6 @@
 #include "CsvReader.h"
 
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 
@@ -174,7 +174,7 @@ std::string CsvReader::quotedField()
 
 void CsvReader::checkUtf8(const std::string& field, int firstLine) const
 {
-    if (const auto bad = firstInvalidUtf8(field)) {
+    if (const auto bad = jet::firstInvalidUtf8(field)) {
         const auto breaks = std::count(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(*bad), '\n');
         throw CsvError(firstLine + static_cast<int>(breaks), 0, "the text is not UTF-8; save the file as CSV in UTF-8");
     }
@@ -191,7 +191,7 @@ void CsvReader::refuseNul(const std::string& before) const
     while (from > 0 && from < before.size() && continuationByte(static_cast<unsigned char>(before[from])))
         --from;
     std::string shown = before.substr(from);
-    if (!shown.empty() && firstInvalidUtf8(shown))
+    if (!shown.empty() && jet::firstInvalidUtf8(shown))
         shown.clear();   // the message itself must stay UTF-8
     throw CsvError(m_line, m_column,
                    "a NUL byte, shown here as \\0: \"" + std::string(from > 0 ? "..." : "") + shown +

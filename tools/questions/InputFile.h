@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/FileDescriptor.h"
+#include "fileio/FileDescriptor.h"
 
 #include <array>
 #include <streambuf>
@@ -19,7 +19,7 @@ protected:
 
 private:
     std::string m_path;
-    jet::FileDescriptor m_descriptor;
+    fileio::FileDescriptor m_descriptor;
     std::array<char, 64 * 1024> m_buffer{};
 };
 

@@ -1,42 +1,33 @@
 #include "QuestionBuild.h"
 
 #include "QuestionColumns.h"
-#include "Utf8.h"
 #include "jet/Cp1252.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quiz::questions {
 namespace {
 
-std::string codePointName(char32_t cp)
-{
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
-    return hex;
-}
-
 void checkJet3(const QuestionRow& row, std::size_t column, const std::string& text)
 {
     const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii || jet::utf8ToCp1252(text))
+    if (ascii)
         return;
-    for (const char32_t cp : decodeUtf8(text)) {
+    if (const auto cp = jet::firstOutsideCp1252(text)) {
         std::string one;
-        jet::appendUtf8(one, cp);
-        if (!jet::utf8ToCp1252(one))
-            throw CsvError(row.line, 0,
-                           "the text in column \"" + std::string(questionHeader[column]) + "\" holds \"" + one +
-                               "\" (" + codePointName(cp) + "), which Jet 3 cannot store; build with --format jet4");
+        jet::appendUtf8(one, *cp);
+        throw CsvError(row.line, 0,
+                       "the text in column \"" + std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
+                           jet::codePointName(*cp) + "), which Jet 3 cannot store; build with --format jet4");
     }
 }
 
 } // namespace
 
-void checkStorable(const QuestionRow& row, jet::Format format)
+void checkStorable(const QuestionRow& row, jet::Version format)
 {
-    if (format != jet::Format::Jet3)
+    if (format != jet::Version::Jet3)
         return;
     for (std::size_t column = 0; column < row.texts.size(); ++column)
         checkJet3(row, column, row.texts[column]);

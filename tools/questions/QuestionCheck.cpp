@@ -2,7 +2,7 @@
 
 #include "LineFit.h"
 #include "QuestionColumns.h"
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -104,7 +104,7 @@ void QuestionChecker::text(std::size_t row, std::size_t column, const jet::Value
     if (v.text.find_first_of("\r\n") != std::string::npos)
         add(Severity::Warning, row, column, textName(column) + " holds a line break; the window shows one line");
     const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
-    const std::size_t length = decodeUtf8(v.text).size();
+    const std::size_t length = jet::decodeUtf8(v.text).size();
     if (length > fits)
         add(Severity::Warning, row, column,
             textName(column) + " has " + std::to_string(length) + " characters; about " + std::to_string(fits) +

@@ -1,7 +1,7 @@
 #include "QuestionCsv.h"
 
-#include "Utf8.h"
-#include "jet/Names.h"
+#include "jet/Utf8.h"
+#include "jet/reader/Names.h"
 
 #include <algorithm>
 #include <sstream>
@@ -126,7 +126,7 @@ QuestionRow QuestionCsvReader::rowOf(const CsvRecord& record) const
         const std::string& text = fields[m_positions[column]];
         if (text.size() <= maxTextLength)   // no text has more UTF-16 units than bytes
             continue;
-        const std::size_t length = utf16Length(text);
+        const std::size_t length = jet::utf16Length(text);
         if (length > maxTextLength)
             throw CsvError(record.line, 0, "the text in " + columnName(column) + " has " + std::to_string(length) +
                                                " characters; a column holds at most " + std::to_string(maxTextLength));

@@ -1,0 +1,81 @@
+#include "jet/writer/Writer.h"
+
+#include "fileio/FileReplacement.h"
+#include "jet/Error.h"
+#include "jet/Layout.h"
+#include "jet/writer/DatabaseBuilder.h"
+
+#include <chrono>
+#include <ctime>
+#include <exception>
+
+namespace quiz::jet {
+namespace {
+
+double jetDateNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<double>(unixEpochDay) +
+           static_cast<double>(now + local.tm_gmtoff) / static_cast<double>(secondsPerDay);
+}
+
+const char* stepWords(fileio::ReplacementStep step)
+{
+    switch (step) {
+    case fileio::ReplacementStep::CreateTemporary: return "cannot create a temporary file";
+    case fileio::ReplacementStep::SetPermissions: return "cannot set the permissions";
+    case fileio::ReplacementStep::Write: return "writing failed";
+    case fileio::ReplacementStep::Flush: return "flushing failed";
+    case fileio::ReplacementStep::Close: return "closing failed";
+    case fileio::ReplacementStep::Rename: return "cannot replace the file";
+    }
+    return "writing failed";
+}
+
+} // namespace
+
+void writeDatabase(const std::filesystem::path& path, const TableContent& table, Version format)
+{
+    std::size_t next = 0;
+    writeDatabase(
+        path, TableShape{table.name, table.columns},
+        [&]() -> const TextRow* { return next < table.rows.size() ? &table.rows[next++] : nullptr; }, format);
+}
+
+void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
+                   Version format)
+{
+    if (format != Version::Jet3 && format != Version::Jet4)
+        throw Error("cannot write " + path.string() + ": only Jet 3 and Jet 4 files can be written");
+    // What the caller's rows throw goes back to the caller untouched, past the wording below.
+    struct SourceStopped {};
+    std::exception_ptr sourceFailure;
+    const RowSource guarded = [&]() -> const TextRow* {
+        try {
+            return rows();
+        } catch (...) {
+            sourceFailure = std::current_exception();
+            throw SourceStopped{};
+        }
+    };
+    std::optional<fileio::ReplacementFailure> failure;
+    try {
+        failure = fileio::replaceFileWith(path, [&](int descriptor) {
+            buildDatabase(shape, guarded, format, jetDateNow(),
+                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                              fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                          });
+        });
+    } catch (const SourceStopped&) {
+        std::rethrow_exception(sourceFailure);
+    } catch (const Error& error) {
+        throw Error("cannot write " + path.string() + ": " + error.what());
+    }
+    if (failure)
+        throw Error("cannot write " + path.string() + ": " + stepWords(failure->step) + ": " +
+                    failure->error.message());
+}
+
+} // namespace quiz::jet

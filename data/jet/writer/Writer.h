@@ -1,0 +1,22 @@
+#pragma once
+
+#include "jet/Format.h"
+#include "jet/writer/TableContent.h"
+
+#include <filesystem>
+
+namespace quiz::jet {
+
+// Writes a database holding exactly this table, rows in the given order. Throws jet::Error
+// (text Jet 3 cannot hold names its row and column); `path` is replaced only on success.
+void writeDatabase(const std::filesystem::path& path, const TableContent& table,
+                   Version format = Version::Jet3);
+
+// Writes a database holding exactly this table, its rows taken from `rows` as they come and
+// written to disk page by page, so memory does not grow with the row count. Throws as the other
+// form does; an exception thrown by `rows` abandons the file and reaches the caller as it was
+// thrown, `path` untouched and no temporary file left.
+void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
+                   Version format = Version::Jet3);
+
+} // namespace quiz::jet
