@@ -6,6 +6,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 
+#include "CounterLocation.h"
 #include "DataError.h"
 #include "QuestionSetCounter.h"
 
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -25,6 +27,12 @@ namespace quiz {
 namespace {
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Where the player's own counter goes when the program folder is not theirs to write.
+std::filesystem::path playerDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+}
 
 } // namespace
 
@@ -115,7 +123,7 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
+    StartRow = rotateQuestionSet(locateCounter(m_programFolder, playerDataFolder()));
     Data1->setDatabaseName(m_programFolder / "data.dat");
     Data1->setRecordSource("Questions");
     QuestionNumber = 1;
