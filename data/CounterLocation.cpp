@@ -83,7 +83,7 @@ fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFold
         return programCounter;
     if (playerFolder.empty())
         throw DataError("Path/File access error: could not write " + quoted(programCounter) +
-                        ": its folder is not the player's, and the player has no data folder.");
+                        ": the player may not write its folder and has no data folder of their own.");
     const fs::path playerCounter = playerFolder / counterName;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(playerCounter, error)))
