@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,9 +49,8 @@ struct Player {
     TemporaryFolder home;
 };
 
-// Starts `program` as the player, waits for its window and closes it as the close box does.
-// Returns the title screen as it showed, or an empty image when no window came.
-QImage launchAndClose(const fs::path& program, const Player& player)
+// Starts `program` as the player, from a working folder of nobody's.
+std::unique_ptr<ChildProcess> startAs(const fs::path& program, const Player& player)
 {
     std::vector<std::string> argv;
     if (::getuid() == 0)
@@ -58,16 +58,23 @@ QImage launchAndClose(const fs::path& program, const Player& player)
                 "--clear-groups", "--"};
     argv.push_back(program.string());
     // The player's home decides where their data folder is; the test's own XDG folders are not theirs.
-    ChildProcess game(
-        {argv, {"HOME=" + player.home.path().string(), "XDG_RUNTIME_DIR=" + player.runtime().string()}, {"XDG_"}, "/"});
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    return std::make_unique<ChildProcess>(Command{
+        argv, {"HOME=" + player.home.path().string(), "XDG_RUNTIME_DIR=" + player.runtime().string()}, {"XDG_"}, "/"});
+}
+
+// Starts `program` as the player, waits for its window and closes it as the close box does.
+// Returns the title screen as it showed, or an empty image when no window came.
+QImage launchAndClose(const fs::path& program, const Player& player)
+{
+    const auto game = startAs(program, player);
+    const auto window = Desktop::waitForWindow(game->pid(), kGameWindowName, 20s);
     if (!window)
         return {};
     QImage title;
     waitUntil([&] { return (title = Desktop::grab(*window)).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s);
     Desktop::requestClose(*window);
-    waitUntil([&] { return game.exitStatus().has_value(); }, 10s);
-    EXPECT_EQ(game.exitStatus(), 0) << "closing the title screen ends the game";
+    waitUntil([&] { return game->exitStatus().has_value(); }, 10s);
+    EXPECT_EQ(game->exitStatus(), 0) << "closing the title screen ends the game";
     return title;
 }
 
@@ -150,8 +157,9 @@ TEST(InstalledGame, DesktopEntryFindsTheGameAndItsIcon)
     EXPECT_TRUE(fs::exists(installed.usr() / "share/metainfo" / (std::string(QUIZ_APP_ID) + ".metainfo.xml")));
 }
 
-// Guards against the portable archive missing a file the game needs, or its counter moving to
-// the player's data folder although the unpacked folder is the player's own.
+// Guards against the portable archive missing a file the game needs, its counter moving to the
+// player's data folder although the unpacked folder is the player's own, or a read-only
+// data2.dat there being worked around instead of reported.
 TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
 {
     const TemporaryFolder unpacked;
@@ -167,6 +175,17 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
         ASSERT_FALSE(launchAndClose(folder / "quiztycoon", owner).isNull());
         EXPECT_EQ(readFile(folder / "data2.dat"), expected);
     }
+
+    // A read-only data2.dat in a folder the player may write is an error, as it always was.
+    fs::permissions(folder / "data2.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto game = startAs(folder / "quiztycoon", owner);
+    const auto box = Desktop::waitForWindow(game->pid(), kMessageName, 20s);
+    ASSERT_TRUE(box) << "no error for the read-only data2.dat";
+    EXPECT_FALSE(Desktop::findWindow(game->pid(), kGameWindowName)) << "no game window";
+    Desktop::requestClose(*box);
+    EXPECT_TRUE(waitUntil([&] { return game->exitStatus().has_value(); }, 10s));
+    EXPECT_EQ(game->exitStatus(), 1);
+    EXPECT_EQ(readFile(folder / "data2.dat"), " 2 \r\n");
     EXPECT_FALSE(fs::exists(owner.home / ".local/share/Quiztycoon")) << "the folder's own counter is used";
 }
 
