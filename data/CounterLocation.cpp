@@ -1,7 +1,7 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
-#include "jet/FileReplacement.h"
+#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,8 +68,8 @@ void seed(const fs::path& playerCounter, const fs::path& programCounter)
     if (error)
         throw DataError("Could not create the folder " + quoted(playerCounter.parent_path()) + " for " +
                         quoted(playerCounter) + ": " + error.message() + ".");
-    const jet::ReplacementOptions options{std::nullopt, placeUnlessPresent};
-    if (const auto failure = jet::replaceFile(playerCounter, std::as_bytes(std::span(bytes)), options))
+    const fileio::ReplacementOptions options{std::nullopt, placeUnlessPresent};
+    if (const auto failure = fileio::replaceFile(playerCounter, std::as_bytes(std::span(bytes)), options))
         throw DataError("Path/File access error: could not write " + quoted(playerCounter) + ": " +
                         failure->error.message() + ".");
 }

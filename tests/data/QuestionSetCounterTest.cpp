@@ -188,7 +188,7 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
     const CounterFile counter(" 3 \r\n");
-    const RenameStep failingRename = [](const fs::path&, const fs::path&) {
+    const fileio::RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
@@ -197,14 +197,14 @@ TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
     EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
-// Guards against the old truncate-then-write order: a process that dies after writing the new
+// Guards against a counter emptied by a crash: a process that dies after writing the new
 // content but before it is in place must leave the old content, never an empty file.
 TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
     const CounterFile counter(" 1 \r\n");
-    const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
+    const fileio::RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
         _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };
