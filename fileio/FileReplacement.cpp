@@ -8,7 +8,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace quiz::fileio {
 namespace {
@@ -25,16 +30,54 @@ struct Failed {
     throw Failed{{step, std::error_code(error, std::generic_category())}};
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& target)
+{
+    return target.parent_path().empty() ? "." : target.parent_path();
+}
+
+// Temporary files are named ".<target>.tmp-<pid>-<n>", so a later replacement can tell whose
+// they are.
+std::string temporaryPrefix(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".tmp-";
+}
+
+// The process that made a temporary file of ours, read from the rest of its name ("<pid>-<n>").
+std::optional<pid_t> creatorOf(std::string_view rest)
+{
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-')
+        return std::nullopt;
+    return pid;
+}
+
+// A process killed while it replaced `target` leaves its temporary file behind. Those of
+// processes that no longer exist are removed; one whose process runs may still be written.
+void removeAbandonedTemporaries(const std::filesystem::path& target)
+{
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folderOf(target), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::optional<pid_t> creator = creatorOf(std::string_view(name).substr(prefix.size()));
+        if (creator && ::kill(*creator, 0) != 0 && errno == ESRCH)
+            ::unlink(entry->path().c_str());
+    }
+}
+
 // A temporary file beside the target, removed again unless it was renamed into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target)
     {
         static std::atomic<unsigned> counter{0};
-        const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+        const std::filesystem::path folder = folderOf(target);
         for (int attempt = 0; attempt < createAttempts && !m_descriptor.valid(); ++attempt) {
-            m_path = folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++));
+            m_path = folder / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
             // 0666 lets the umask decide, as for any new file.
             m_descriptor = FileDescriptor(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (!m_descriptor.valid() && errno != EEXIST)
@@ -60,18 +103,6 @@ public:
             fail(ReplacementStep::SetPermissions, errno);
     }
 
-    void write(std::span<const std::byte> bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(m_descriptor.get(), bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail(ReplacementStep::Write, n < 0 ? errno : ENOSPC);
-            bytes = bytes.subspan(static_cast<std::size_t>(n));
-        }
-    }
-
     // Flushes and closes; the close may report a delayed write error.
     void finish()
     {
@@ -81,6 +112,7 @@ public:
             fail(ReplacementStep::Close, errno);
     }
 
+    int descriptor() const { return m_descriptor.get(); }
     const std::filesystem::path& path() const { return m_path; }
     void keep() { m_kept = true; }
 
@@ -108,14 +140,38 @@ std::error_code renameFile(const std::filesystem::path& from, const std::filesys
     return error;
 }
 
+void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::system_error(n < 0 ? errno : ENOSPC, std::generic_category());
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+}
+
 std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target, std::span<const std::byte> bytes,
                                               const ReplacementOptions& options)
 {
+    return replaceFileWith(target, [&](int descriptor) { writeAt(descriptor, bytes, 0); }, options);
+}
+
+std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& target, const ContentWriter& write,
+                                                  const ReplacementOptions& options)
+{
+    removeAbandonedTemporaries(target);
     try {
         TemporaryFile temporary(target);
         if (options.permissions)
             temporary.setPermissions(*options.permissions);
-        temporary.write(bytes);
+        try {
+            write(temporary.descriptor());
+        } catch (const std::system_error& e) {
+            return ReplacementFailure{ReplacementStep::Write, e.code()};
+        }
         temporary.finish();
         if (const std::error_code error = options.rename(temporary.path(), target))
             return ReplacementFailure{ReplacementStep::Rename, error};

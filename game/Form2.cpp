@@ -10,6 +10,7 @@
 #include "QtText.h"
 #include "WindowFrame.h"
 
+#include "CounterLocation.h"
 #include "DataError.h"
 #include "QuestionFile.h"
 #include "QuestionSetCounter.h"
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -29,6 +31,12 @@
 namespace quiz {
 
 namespace {
+
+// Where the player's own counter goes when the program folder is not theirs to write.
+std::filesystem::path playerDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+}
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
 QString timeLeftName(const QString& seconds)
@@ -136,7 +144,7 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
+    StartRow = rotateQuestionSet(locateCounter(m_programFolder, playerDataFolder()));
     Data1->setDatabaseName(m_programFolder / "data.dat");
     Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;
