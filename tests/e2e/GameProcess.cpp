@@ -26,10 +26,7 @@ GameProcess::~GameProcess()
 
 std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds timeout)
 {
-    // waitForFinished is false for a program already seen to end.
-    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(int(timeout.count())))
-        return std::nullopt;
-    return exitStatusOf(m_process);
+    return test::waitForExit(m_process, timeout);
 }
 
 QString GameProcess::standardError() const

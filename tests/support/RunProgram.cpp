@@ -39,10 +39,35 @@ ProcessOutput runProgram(const std::vector<std::string>& argv, std::optional<std
     return runProgram(process, argv, timeout);
 }
 
+ProcessOutput runProgramIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& argv,
+                           std::optional<std::chrono::milliseconds> timeout)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
+    return runProgram(process, argv, timeout);
+}
+
+QProcessEnvironment environmentWithout(const QString& prefix)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name.startsWith(prefix))
+            environment.remove(name);
+    return environment;
+}
+
 int exitStatusOf(const QProcess& process)
 {
     // After a crash Qt gives the number of the signal that ended the program as its exit code.
     return process.exitStatus() == QProcess::CrashExit ? 128 + process.exitCode() : process.exitCode();
+}
+
+std::optional<int> waitForExit(QProcess& process, std::chrono::milliseconds timeout)
+{
+    // waitForFinished is false for a program already seen to end.
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(timeout.count())))
+        return std::nullopt;
+    return exitStatusOf(process);
 }
 
 } // namespace quiz::test

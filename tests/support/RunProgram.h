@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +30,15 @@ ProcessOutput runProgram(QProcess& process, const std::vector<std::string>& argv
                          std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 ProcessOutput runProgram(const std::vector<std::string>& argv,
                          std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+ProcessOutput runProgramIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& argv,
+                           std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+// This process's environment less the variables whose names start with `prefix`.
+QProcessEnvironment environmentWithout(const QString& prefix);
 
 // The exit status of a program `process` ran, as in ProcessOutput.
 int exitStatusOf(const QProcess& process);
+// The exit status once the program has ended, waiting up to `timeout`; nullopt while it runs.
+std::optional<int> waitForExit(QProcess& process, std::chrono::milliseconds timeout);
 
 } // namespace quiz::test

@@ -51,13 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"StandardInputIsEmpty", {"cat"}, 0, "", ""}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
-// Guards against the caller's set-up of the process (here its working folder) lost on the way.
-TEST(RunProgram, KeepsTheProcessAsTheCallerSetItUp)
+// Guards against a child started in the test's own working folder instead of the one asked for,
+// or with the caller's environment lost on the way.
+TEST(RunProgram, StartsInTheFolderAndEnvironmentGiven)
 {
     const TemporaryFolder folder;
+    EXPECT_EQ(runProgramIn(folder.path(), {"pwd"}).out, folder.path().string() + "\n");
+
+    qputenv("QUIZ_CHILD_VALUE", "inherited");
     QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
-    EXPECT_EQ(runProgram(process, {"pwd"}).out, folder.path().string() + "\n");
+    process.setProcessEnvironment(environmentWithout("QUIZ_CHILD"));
+    EXPECT_EQ(runProgram(process, {"printenv", "QUIZ_CHILD_VALUE"}).exitStatus, 1) << "the variable is gone";
+    EXPECT_EQ(runProgram({"printenv", "QUIZ_CHILD_VALUE"}).out, "inherited\n");
+    qunsetenv("QUIZ_CHILD_VALUE");
 }
 
 // Guards against a program that cannot start passing for one that printed nothing, and a hung

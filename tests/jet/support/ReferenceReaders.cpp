@@ -3,9 +3,6 @@
 #include "Json.h"
 #include "RunProgram.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <stdexcept>
 
 namespace quiz::jet::testing {
@@ -22,12 +19,8 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
     // libmdb's MDB* variables would change what it prints.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : environment.keys())
-        if (name.startsWith(QLatin1String("MDB")))
-            environment.remove(name);
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(test::environmentWithout("MDB"));
     test::ProcessOutput result = test::runProgram(process, argv);
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
