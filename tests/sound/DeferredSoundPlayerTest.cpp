@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,6 +42,11 @@ std::vector<std::string> soundLibrariesLoaded()
         if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(library) != n.npos; }))
             found.push_back(library);
     return found;
+}
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
 struct LoadCase {
@@ -81,13 +87,16 @@ TEST_P(DeferredLoadTest, LoadsOnlyWhenAskedAndPlaysFromTheBeginning)
     runEventsFor(100);
     EXPECT_TRUE(soundLibrariesLoaded().empty()) << "loaded before it was needed";
     if (GetParam().loadFirst) {
+        const auto beforeLoad = Clock::now();
         player.load();
+        std::printf("[ figures  ] load() took %.2f ms\n", msSince(beforeLoad));
         EXPECT_EQ(soundLibrariesLoaded().size(), 3u) << "load() did not load the sound stack";
         runEventsFor(200);
     }
 
     const auto beforePlay = Clock::now();
     player.play();
+    std::printf("[ figures  ] play() returned after %.2f ms\n", msSince(beforePlay));
     runEventsFor(600);
     player.stop();
     runEventsFor(100);
