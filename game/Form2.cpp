@@ -6,6 +6,7 @@
 #include "FormLayout.h"
 #include "GameTexts.h"
 #include "MessagePresenter.h"
+#include "WindowFrame.h"
 
 #include "DataError.h"
 #include "QuestionSetCounter.h"
@@ -20,12 +21,21 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace quiz {
 
 namespace {
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The countdown as a screen reader says it: the number alone does not tell what it counts.
+QString timeLeftName(const QString& seconds)
+{
+    if (seconds == QLatin1String("1"))
+        return QStringLiteral("Timer: 1 second left");
+    return QStringLiteral("Timer: %1 seconds left").arg(seconds);
+}
 
 } // namespace
 
@@ -95,6 +105,15 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     onClick(cmdD, &Form2::cmdD_Click);
     onClick(Command1, &Form2::Command1_Click);
 
+    // Hidden as well as covered, so that a screen reader does not read out what no player can see.
+    for (const ControlRow& row : kFormLayout)
+        if (liesUnder(row, layoutRow("shpOne")))
+            m_underCover.push_back(findChild<QWidget*>(toQString(row.name), Qt::FindDirectChildrenOnly));
+    for (QWidget* covered : m_underCover)
+        covered->hide();
+    setTimeLeft(Label5->text());
+    nameAnswerButtons();
+
     Data1->setRowChanged([this] { showCurrentRow(); });
 }
 
@@ -142,6 +161,8 @@ void Form2::cmdStart_Click()
     lblThree->hide();
     lblFour->hide();
     lblQuestion->show();
+    for (QWidget* covered : m_underCover)
+        covered->show();
     shpOne->hide();
     cmdStart->hide();
     cmdA->setEnabled(true);
@@ -149,6 +170,7 @@ void Form2::cmdStart_Click()
     cmdC->setEnabled(true);
     cmdD->setEnabled(true);
     Command1->setEnabled(true);
+    nameAnswerButtons();
     SimpleMM1->play();
     Timer1.setEnabled(true);
 }
@@ -166,7 +188,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
                 + toQString(kWrongMessageEnd));
         return;
     }
-    Label5->setText(toQString(kFullTime));
+    setTimeLeft(toQString(kFullTime));
     Timer1.setEnabled(false);
     txtMoney->setText(toQString(kMoneyLadder.at(std::size_t(QuestionNumber - 1))));
     if (QuestionNumber == kLastQuestion) {
@@ -188,7 +210,7 @@ void Form2::Timer1_Timer()
         return;
     const double secondsLeft = Label5->text().toDouble();
     if (secondsLeft > 0) {
-        Label5->setText(QString::number(secondsLeft - 1));
+        setTimeLeft(QString::number(secondsLeft - 1));
         return;
     }
     // Behind an ending's message the count may reach 0, but the game ends only once.
@@ -218,6 +240,23 @@ void Form2::showCurrentRow()
     lblB->setText(QString::fromStdString(row.b));
     lblC->setText(QString::fromStdString(row.c));
     lblD->setText(QString::fromStdString(row.d));
+    nameAnswerButtons();
+}
+
+void Form2::nameAnswerButtons()
+{
+    // Each button is read out with the answer beside it and the question it answers, once they show.
+    const bool answersShow = !lblQuestion->isHidden();
+    for (const auto& [button, answer] : {std::pair{cmdA, lblA}, {cmdB, lblB}, {cmdC, lblC}, {cmdD, lblD}}) {
+        button->setAccessibleName(answersShow ? button->text() + QStringLiteral(": ") + answer->text() : button->text());
+        button->setAccessibleDescription(answersShow ? lblQuestion->text() : QString());
+    }
+}
+
+void Form2::setTimeLeft(const QString& seconds)
+{
+    Label5->setText(seconds);
+    Label5->setAccessibleName(timeLeftName(seconds));
 }
 
 void Form2::fail(const QString& what)
@@ -243,11 +282,15 @@ void Form2::closeEvent(QCloseEvent* event)
 void Form2::centreOnScreen()
 {
     const QRect screenArea = screen()->availableGeometry();
-    QPoint topLeft = screenArea.center() - QPoint(width() / 2, height() / 2);
+    const QMargins frame = expectedFrameMargins(*this);
+    const QSize frameSize = size().grownBy(frame);
+    QPoint frameTopLeft(screenArea.left() + (screenArea.width() - frameSize.width()) / 2,
+                        screenArea.top() + (screenArea.height() - frameSize.height()) / 2);
     // A screen smaller than the window keeps the title bar reachable.
-    topLeft.setX(std::max(topLeft.x(), screenArea.left()));
-    topLeft.setY(std::max(topLeft.y(), screenArea.top()));
-    move(topLeft);
+    frameTopLeft.setX(std::max(frameTopLeft.x(), screenArea.left()));
+    frameTopLeft.setY(std::max(frameTopLeft.y(), screenArea.top()));
+    // Placing the client area, not the frame, asks the window manager to leave it exactly there.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 } // namespace quiz

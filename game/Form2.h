@@ -66,6 +66,8 @@ private:
     void judge(std::string_view letter, std::string_view rightMessage);
     void endWith(const QString& message);
     void showCurrentRow();
+    void nameAnswerButtons();
+    void setTimeLeft(const QString& seconds);
     void centreOnScreen();
 
     const std::filesystem::path m_programFolder;
@@ -73,6 +75,7 @@ private:
     FatalErrorReporter& m_fatal;
     Phase m_phase = Phase::Playing;
     std::vector<QWidget*> m_tabOrder;
+    std::vector<QWidget*> m_underCover;
 
     std::int16_t StartRow = 0;
     int QuestionNumber = 0;

@@ -1,11 +1,11 @@
 #include "FormControls.h"
 
 #include "FormLayout.h"
+#include "PushButton.h"
 #include "ShapeControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -47,7 +47,7 @@ void applyColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole fi
 
 QWidget* makeButton(const ControlRow& row, QWidget& form)
 {
-    auto* button = new QPushButton(toQString(row.text), &form);
+    auto* button = new PushButton(toQString(row.text), &form);
     // Enter and Escape act only on the focused control.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -124,6 +124,10 @@ std::vector<QWidget*> buildControls(QWidget& form)
         widget->setGeometry(toPixels(row.rect));
         if (!row.font.family.empty())
             widget->setFont(toQFont(row.font));
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(toQString(row.accessibleName));
+        if (!row.accessibleDescription.empty())
+            widget->setAccessibleDescription(toQString(row.accessibleDescription));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.shown);
         if (widget->focusPolicy() != Qt::NoFocus)

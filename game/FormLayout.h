@@ -39,6 +39,9 @@ struct ControlRow {
     bool shown = true;
     bool enabled = true;
     int intervalMs = 0;
+    // What a screen reader says where the text alone says too little; never drawn.
+    std::string_view accessibleName{};
+    std::string_view accessibleDescription{};
 };
 
 inline constexpr std::string_view kWindowCaption = "Want To Be A Quiztycoon?";
@@ -58,7 +61,7 @@ inline constexpr std::array kFormLayout{
     ControlRow{.name = "txtMoney", .kind = ControlKind::TextBox, .rect = {2760, 8160, 3015, 405},
                 .rank = 3, .tabIndex = 11, .text = "$0", .background = colours::black,
                 .foreground = colours::green, .font = {"MS Sans Serif", 13.5, false},
-                .alignment = Alignment::Left},
+                .alignment = Alignment::Left, .accessibleName = "Current Winnings"},
     ControlRow{.name = "cmdD", .kind = ControlKind::Button, .rect = {480, 6480, 1095, 855},
                 .rank = 4, .tabIndex = 9, .text = "D", .font = {"MS Sans Serif", 13.5, true},
                 .enabled = false},
@@ -91,13 +94,16 @@ inline constexpr std::array kFormLayout{
                 .text = "Welcome To", .background = colours::black, .foreground = colours::green,
                 .font = {"Nimrod", 29.25, true}, .alignment = Alignment::Centre},
     ControlRow{.name = "shpOne", .kind = ControlKind::Rectangle, .rect = {1800, 2520, 9735, 4815},
-                .rank = 13, .background = colours::black, .foreground = colours::windowText},
+                .rank = 13, .background = colours::black, .foreground = colours::windowText,
+                .accessibleName = "Cover over the answers",
+                .accessibleDescription = "Hides the answers until the game starts"},
     ControlRow{.name = "Label6", .rect = {10200, 840, 855, 255}, .rank = 14, .tabIndex = 16,
                 .text = "Timer", .background = colours::blue, .foreground = colours::green,
                 .font = {"MS Sans Serif", 12, false}, .alignment = Alignment::Right},
     ControlRow{.name = "Label5", .rect = {11160, 720, 615, 495}, .rank = 15, .tabIndex = 15,
                 .text = "45", .background = colours::blue, .foreground = colours::green,
-                .font = {"MS Sans Serif", 24, false}, .alignment = Alignment::Left},
+                .font = {"MS Sans Serif", 24, false}, .alignment = Alignment::Left,
+                .accessibleDescription = "Seconds left to answer the question"},
     ControlRow{.name = "Label4", .rect = {6000, 7920, 5775, 615}, .rank = 16, .tabIndex = 13,
                 .text = "The worth of each question: Question #1 - $100;  #2 - $250;  #3 - $500;  "
                         "#4 - $1000;  #5 - $10,000;  #6 - $100,000;  #7 - $1,000,000;  "
@@ -112,22 +118,26 @@ inline constexpr std::array kFormLayout{
                 .text = "D", .background = colours::orange, .foreground = colours::black,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
     ControlRow{.name = "Shape5", .kind = ControlKind::Rectangle, .rect = {2040, 6480, 9375, 855},
-                .rank = 19, .background = colours::orange, .foreground = colours::white},
+                .rank = 19, .background = colours::orange, .foreground = colours::white,
+                .accessibleName = "Answer box D"},
     ControlRow{.name = "lblC", .rect = {2160, 5520, 9135, 375}, .rank = 20, .tabIndex = 8,
                 .text = "C", .background = colours::orange, .foreground = colours::buttonText,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
     ControlRow{.name = "Shape4", .kind = ControlKind::Rectangle, .rect = {2040, 5280, 9375, 855},
-                .rank = 21, .background = colours::orange, .foreground = colours::white},
+                .rank = 21, .background = colours::orange, .foreground = colours::white,
+                .accessibleName = "Answer box C"},
     ControlRow{.name = "lblB", .rect = {2160, 4320, 9135, 375}, .rank = 22, .tabIndex = 6,
                 .text = "B", .background = colours::orange, .foreground = colours::buttonText,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
     ControlRow{.name = "Shape3", .kind = ControlKind::Rectangle, .rect = {2040, 4080, 9375, 855},
-                .rank = 23, .background = colours::orange, .foreground = colours::white},
+                .rank = 23, .background = colours::orange, .foreground = colours::white,
+                .accessibleName = "Answer box B"},
     ControlRow{.name = "lblA", .rect = {2160, 3120, 9135, 375}, .rank = 24, .tabIndex = 4,
                 .text = "A", .background = colours::orange, .foreground = colours::black,
                 .font = {"MS Sans Serif", 12, true}, .alignment = Alignment::Centre},
     ControlRow{.name = "Shape2", .kind = ControlKind::Rectangle, .rect = {2040, 2880, 9375, 855},
-                .rank = 25, .background = colours::orange, .foreground = colours::white},
+                .rank = 25, .background = colours::orange, .foreground = colours::white,
+                .accessibleName = "Answer box A"},
     ControlRow{.name = "lblQuestion", .rect = {600, 1680, 10575, 375}, .rank = 26, .tabIndex = 2,
                 .text = "Question", .background = colours::black, .foreground = colours::white,
                 .font = {"MS Sans Serif", 13.5, false}, .alignment = Alignment::Centre,
@@ -141,7 +151,8 @@ inline constexpr std::array kFormLayout{
                 .foreground = colours::white, .font = {"Courier New", 29.25, true},
                 .alignment = Alignment::Centre},
     ControlRow{.name = "Shape1", .kind = ControlKind::Rectangle, .rect = {480, 1320, 10935, 1095},
-                .rank = 29, .background = colours::black, .foreground = colours::white},
+                .rank = 29, .background = colours::black, .foreground = colours::white,
+                .accessibleName = "Question frame"},
     ControlRow{.name = "Timer1", .kind = ControlKind::Timer, .enabled = false, .intervalMs = 1000},
     ControlRow{.name = "Data1", .kind = ControlKind::DataControl, .shown = false},
     ControlRow{.name = "SimpleMM1", .kind = ControlKind::MediaControl, .shown = false},
@@ -223,6 +234,14 @@ static_assert(windowedControlsInFront());
 static_assert(tabIndicesAreUnique());
 
 } // namespace layout_checks
+
+// A control behind `cover` and wholly inside it: while the cover shows, nothing of it can be seen.
+constexpr bool liesUnder(const ControlRow& c, const ControlRow& cover)
+{
+    return layout_checks::isWidget(c) && c.rank > cover.rank && c.rect.left >= cover.rect.left
+           && c.rect.top >= cover.rect.top && c.rect.left + c.rect.width <= cover.rect.left + cover.rect.width
+           && c.rect.top + c.rect.height <= cover.rect.top + cover.rect.height;
+}
 
 consteval const ControlRow& layoutRow(std::string_view name)
 {

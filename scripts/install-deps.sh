@@ -5,11 +5,12 @@ set -euo pipefail
 mode=${1:-play}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsndfile1-dev libfontconfig-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsndfile1-dev libfontconfig-dev libxcb1-dev
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev clang libclang-rt-14-dev mdbtools
-             xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
+             xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates openbox
+             dbus-daemon at-spi2-core python3-pyatspi)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi

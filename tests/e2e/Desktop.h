@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWindow>
 
@@ -25,9 +26,16 @@ public:
     static void click(WId window, QPoint at);
     // Parks the pointer in the screen's far corner, where it hovers over nothing of ours.
     static void movePointerAway();
+    // Gives `window` the keyboard focus and types the keys, named as xdotool names them.
+    static void pressKeys(WId window, const QStringList& keys);
     static QImage grab(WId window);
     // Sends WM_DELETE_WINDOW, as the title bar's close box does.
     static void requestClose(WId window);
+
+    // False if no window manager announced itself on the screen in time.
+    static bool waitForWindowManager(std::chrono::milliseconds timeout);
+    // The outer rectangle of `window` with the frame a window manager put around it, on the screen.
+    static QRect frameGeometry(WId window);
 };
 
 // Polls `done` while keeping this process's events flowing; false if it never came true.

@@ -4,6 +4,7 @@
 #include "QuestionStore.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,44 @@ TEST(EndToEnd, WrongAnswerNamesTheRightLetterAndEnds)
     ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
     Desktop::click(*window, answerButton(wrong));
     answerMessage(game, QString("I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.").arg(right));
+    EXPECT_EQ(game.waitForExit(10s), 0);
+}
+
+// Guards against a keyboard player being stuck: Return and keypad Enter must press the focused
+// button, while Return in the winnings box and Escape anywhere do nothing.
+TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
+{
+    // Set 1 opens with B right, then another letter: B answers the first question right and the
+    // second wrong.
+    GameProcess game(std::string("1\r\n"));
+    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    ASSERT_TRUE(window) << game.standardError().toStdString();
+    const std::vector<char> letters = rightLetters(game.folder() / "data.dat", 9);
+    ASSERT_EQ(letters[0], 'B');
+    ASSERT_NE(letters[1], 'B');
+    ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
+    const auto nothingHappens = [&] {
+        QTest::qWait(500);
+        EXPECT_FALSE(Desktop::findWindow(game.pid(), kMessageName)) << "a message opened";
+    };
+
+    // The focus starts in the winnings box.
+    Desktop::pressKeys(*window, {"Return", "Escape"});
+    nothingHappens();
+    EXPECT_FALSE(showsGameScreen(Desktop::grab(*window))) << "Return in the winnings box started the game";
+
+    Desktop::pressKeys(*window, {"Tab", "Return"});   // to the start button
+    ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
+
+    // Hiding the start button left the focus in the winnings box; Walk Away and A come before B.
+    Desktop::pressKeys(*window, {"Tab", "Tab", "Tab", "Return"});
+    answerMessage(game, kRightB);
+    if (HasFatalFailure())
+        return;
+    Desktop::pressKeys(*window, {"Escape"});
+    nothingHappens();
+    Desktop::pressKeys(*window, {"KP_Enter"});
+    answerMessage(game, QString("I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.").arg(letters[1]));
     EXPECT_EQ(game.waitForExit(10s), 0);
 }
 

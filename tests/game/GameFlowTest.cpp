@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -259,6 +260,93 @@ TEST(Keyboard, FocusStartsInTheWinningsBoxAndTabFollowsTheIndices)
     }
     EXPECT_EQ(order, (std::vector<QString>{"cmdB", "cmdC", "cmdD", "txtMoney", "Command1", "cmdA"}));
     EXPECT_TRUE(game.messages.shown.empty());
+}
+
+struct FocusedKeyCase {
+    const char* name;
+    const char* button;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+
+void PrintTo(const FocusedKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusedKey : public testing::TestWithParam<FocusedKeyCase> {};
+
+// Guards against Return or keypad Enter doing nothing on a focused button (only Space pressing
+// it), and against Escape or a letter pressing one.
+TEST_P(FocusedKey, PressesTheFocusedButtonOnlyForEnter)
+{
+    const auto& c = GetParam();
+    GameHarness game(numberedQuestions(9, cyclingLetter));
+    ASSERT_TRUE(game.form().open());
+    if (std::string_view(c.button) != "cmdStart")
+        game.click("cmdStart");
+    QApplication::setActiveWindow(&game.form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.form()));
+    auto* target = game.control<QPushButton>(c.button);
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::keyClick(target, c.key, c.modifiers);
+    EXPECT_EQ(clicked.count(), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, FocusedKey,
+    testing::Values(FocusedKeyCase{"ReturnOnStart", "cmdStart", Qt::Key_Return, Qt::NoModifier, 1},
+                    FocusedKeyCase{"KeypadEnterOnStart", "cmdStart", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                    FocusedKeyCase{"ReturnOnA", "cmdA", Qt::Key_Return, Qt::NoModifier, 1},
+                    FocusedKeyCase{"KeypadEnterOnB", "cmdB", Qt::Key_Enter, Qt::KeypadModifier, 1},
+                    FocusedKeyCase{"ReturnOnD", "cmdD", Qt::Key_Return, Qt::NoModifier, 1},
+                    FocusedKeyCase{"ReturnOnWalkAway", "Command1", Qt::Key_Return, Qt::NoModifier, 1},
+                    FocusedKeyCase{"SpaceOnC", "cmdC", Qt::Key_Space, Qt::NoModifier, 1},
+                    FocusedKeyCase{"EscapeOnB", "cmdB", Qt::Key_Escape, Qt::NoModifier, 0},
+                    FocusedKeyCase{"LetterOnB", "cmdB", Qt::Key_B, Qt::NoModifier, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Guards against a held Return answering one question after another: the first press opens the
+// answer's message, and the key's repeats must not press the button again behind it.
+TEST(Keyboard, HeldReturnPressesTheButtonOnce)
+{
+    GameHarness game(numberedQuestions(9, [](int) { return "B"; }));
+    game.start();
+    auto* target = game.control<QPushButton>("cmdB");
+    target->setFocus();
+    QSignalSpy clicked(target, &QPushButton::clicked);
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Return, QString(), Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(target, &again);
+    }
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Return, QString(), Qt::NoModifier);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(game.text("txtMoney"), "$100");
+    EXPECT_EQ(game.messages.shown, (std::vector<QString>{kRightB}));
+}
+
+// Guards against a screen reader hearing stale answers: the buttons' names and descriptions must
+// follow the row once it moves, and the countdown's name its seconds, reset and all.
+TEST(ScreenReaderNames, FollowTheRowAndTheCountdown)
+{
+    GameHarness game(numberedQuestions(9, cyclingLetter));
+    ASSERT_TRUE(game.form().open());
+    EXPECT_EQ(game.control("cmdB")->accessibleName(), "B") << "the answers are still covered";
+    EXPECT_EQ(game.control("cmdB")->accessibleDescription(), "");
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 45 seconds left");
+
+    game.click("cmdStart");
+    EXPECT_EQ(game.control("cmdB")->accessibleName(), QString::fromStdString("B: " + cellText("B", 0)));
+    EXPECT_EQ(game.control("cmdB")->accessibleDescription(), QString::fromStdString(questionText(0)));
+    for (int tick = 0; tick < 44; ++tick)
+        game.form().Timer1_Timer();
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 1 second left");
+
+    game.click("cmdA");
+    EXPECT_EQ(game.control("Label5")->accessibleName(), "Timer: 45 seconds left");
+    EXPECT_EQ(game.control("cmdD")->accessibleName(), QString::fromStdString("D: " + cellText("D", 1)));
+    EXPECT_EQ(game.control("cmdD")->accessibleDescription(), QString::fromStdString(questionText(1)));
 }
 
 // Guards against a store that failed to open stopping the title screen, or Start changing the

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+namespace quiz {
+
+// The frame the window manager will draw around `window`, asked for before the window first
+// shows, in the window's own pixels. None (all zero) where no window manager answers, or off X11.
+// Creates the window's native window.
+QMargins expectedFrameMargins(QWidget& window);
+
+} // namespace quiz
