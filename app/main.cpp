@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ErrorReport.h"
 
 #include "DeferredSoundPlayer.h"
@@ -10,18 +11,32 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 
 namespace {
 
+// The names the desktop knows the game by; the player's data folder is named after the
+// organisation and the application.
+void nameApplication()
+{
+    QCoreApplication::setApplicationName("quiztycoon");
+    QCoreApplication::setApplicationVersion(QUIZ_VERSION);
+    QCoreApplication::setOrganizationName("Quiztycoon");
+    QCoreApplication::setOrganizationDomain("quiztycoon.org");
+    QGuiApplication::setDesktopFileName(QUIZ_APP_ID);
+}
+
 int play(int argc, char* argv[])
 {
     const quiz::FontConfigWarmUp fontConfig;
+    nameApplication();
     QApplication app(argc, argv);
     quiz::installFontStandIns();
 
     quiz::MessageBoxPresenter messages;
     quiz::ErrorReport errors;
+    // Qt reads the executable's real path, so a link to the game on the PATH finds the real folder.
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
     auto player = std::make_unique<quiz::DeferredSoundPlayer>(quiz::soundModuleBesideProgram());
     quiz::DeferredSoundPlayer& sound = *player;
@@ -37,5 +52,7 @@ int play(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    if (const auto status = quiz::answerCommandLine({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *status;
     quiz::exitAfterSound(play(argc, argv));
 }

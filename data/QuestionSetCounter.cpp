@@ -1,8 +1,9 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "jet/FileDescriptor.h"
-#include "jet/FileReplacement.h"
+#include "QuestionFile.h"
+#include "fileio/FileDescriptor.h"
+#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int16_t LastSet = 4;
-constexpr std::int16_t RowsPerSet = 9;
 constexpr std::string_view ResetForm = "0\r\n";
 
 std::string quoted(const fs::path& file)
@@ -34,7 +33,7 @@ std::string quoted(const fs::path& file)
 // the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
 std::string readLeadingCharacters(const fs::path& file)
 {
-    const jet::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const fileio::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw DataError("Could not find file " + quoted(file) + ".");
@@ -138,7 +137,7 @@ bool markedReadOnly(const struct stat& status)
 
 // Replaces the content of the existing counter so that it holds either its old or its new bytes.
 // A counter or folder marked read-only is refused, even for a user the system would let through.
-void writeCounter(const fs::path& file, std::string_view bytes, const RenameStep& rename)
+void writeCounter(const fs::path& file, std::string_view bytes, const fileio::RenameStep& rename)
 {
     // A link stays a link: the file it points to is the one replaced.
     std::error_code error;
@@ -158,11 +157,11 @@ void writeCounter(const fs::path& file, std::string_view bytes, const RenameStep
     if (markedReadOnly(folderStatus))
         refuseWrite(file, "its folder is read-only");
     // The rename needs no write permission on the file itself, so ask the system for it first.
-    if (!jet::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
+    if (!fileio::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
         refuseWrite(file, std::generic_category().message(errno));
 
-    const jet::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rename};
-    if (const auto failure = jet::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
+    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rename};
+    if (const auto failure = fileio::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
         refuseWrite(file, failure->error.message());
 }
 
@@ -170,10 +169,10 @@ void writeCounter(const fs::path& file, std::string_view bytes, const RenameStep
 
 std::int16_t rotateQuestionSet(const fs::path& counterFile)
 {
-    return rotateQuestionSet(counterFile, jet::renameFile);
+    return rotateQuestionSet(counterFile, fileio::renameFile);
 }
 
-std::int16_t rotateQuestionSet(const fs::path& counterFile, const RenameStep& rename)
+std::int16_t rotateQuestionSet(const fs::path& counterFile, const fileio::RenameStep& rename)
 {
     const std::string read = readLeadingCharacters(counterFile);
     const std::optional<std::int16_t> setNumber = toInteger(read);
@@ -183,12 +182,12 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const RenameStep& re
 
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
-    if (*setNumber < 0 || *setNumber >= LastSet) {
+    if (*setNumber < 0 || *setNumber >= setsPlayed) {
         writeCounter(counterFile, ResetForm, rename);
         return 0;
     }
     writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
-    return static_cast<std::int16_t>(*setNumber * RowsPerSet);
+    return static_cast<std::int16_t>(*setNumber * static_cast<std::int16_t>(questionsPerSet));
 }
 
 } // namespace quiz

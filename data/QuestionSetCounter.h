@@ -1,13 +1,11 @@
 #pragma once
 
-#include "jet/FileReplacement.h"
+#include "fileio/FileReplacement.h"
 
 #include <cstdint>
 #include <filesystem>
 
 namespace quiz {
-
-using jet::RenameStep;
 
 // The rotation step: reads the set number from the counter file ("data2.dat"), writes the next
 // one back (atomically: the file always holds the old or the new bytes) and returns StartRow,
@@ -15,6 +13,6 @@ using jet::RenameStep;
 std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile);
 
 // The same, with the final rename of the rewritten file handed in (tests stop or fail it there).
-std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile, const RenameStep& rename);
+std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile, const fileio::RenameStep& rename);
 
 } // namespace quiz

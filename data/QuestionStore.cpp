@@ -1,8 +1,10 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
-#include "jet/Names.h"
-#include "jet/Reader.h"
+#include "QuestionFile.h"
+#include "jet/Error.h"
+#include "jet/reader/Names.h"
+#include "jet/reader/Reader.h"
 
 #include <algorithm>
 #include <array>
@@ -16,9 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t LetterPosition = 5;
-constexpr std::array<std::string_view, 5> BoundColumns = {"Question", "A", "B", "C", "D"};
-
 std::optional<std::size_t> columnIndex(const std::vector<jet::Column>& columns, std::string_view name)
 {
     const auto found = std::ranges::find_if(columns, [&](const jet::Column& c) { return jet::sameName(c.name, name); });
@@ -27,11 +26,22 @@ std::optional<std::size_t> columnIndex(const std::vector<jet::Column>& columns, 
     return static_cast<std::size_t>(found - columns.begin());
 }
 
+// The engine's failures reach the game as the data layer's own, their message unchanged.
+template <typename Step>
+auto engineStep(Step&& step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const jet::Error& error) {
+        throw DataError(error.what());
+    }
+}
+
 jet::Table openTable(const jet::Database& database, const std::string& name, const fs::path& path)
 {
     try {
         return database.table(name);
-    } catch (const DataError&) {
+    } catch (const jet::Error&) {
         const std::vector<std::string> names = database.tableNames();
         if (std::ranges::none_of(names, [&](const std::string& n) { return jet::sameName(n, name); }))
             throw DataError("Could not find the table '" + name + "' in '" + path.string() + "'.");
@@ -51,7 +61,7 @@ struct QuestionStore::State {
     struct Open {
         jet::Table table;
         jet::RowCursor cursor;
-        std::array<std::optional<std::size_t>, BoundColumns.size()> boundIndex;
+        std::array<std::optional<std::size_t>, textColumnNames.size()> boundIndex;
         std::vector<std::vector<jet::Value>> rows;
         bool allRead = false;
         std::int64_t position = 0;
@@ -60,7 +70,7 @@ struct QuestionStore::State {
         bool reach(std::int64_t index)
         {
             while (!allRead && static_cast<std::int64_t>(rows.size()) <= index) {
-                if (std::optional<std::vector<jet::Value>> row = cursor.next())
+                if (std::optional<std::vector<jet::Value>> row = engineStep([&] { return cursor.next(); }))
                     rows.push_back(std::move(*row));
                 else
                     allRead = true;
@@ -72,10 +82,16 @@ struct QuestionStore::State {
     };
     std::optional<Open> open;
 
-    const std::vector<jet::Value>& currentRow() const
+    // Moving and reading need a current row, as in the game's data control.
+    void requireRow() const
     {
         if (!open || !open->onRow())
             throw DataError("No current record.");
+    }
+
+    const std::vector<jet::Value>& currentRow() const
+    {
+        requireRow();
         return open->rows[static_cast<std::size_t>(open->position)];
     }
 
@@ -114,12 +130,12 @@ void QuestionStore::open()
     if (fs::status(path, error).type() == fs::file_type::not_found)
         throw DataError("Could not find file '" + path.string() + "'.");
 
-    const jet::Database database = jet::Database::open(path);
-    jet::Table table = openTable(database, m_state->recordSource, path);
-    jet::RowCursor cursor = table.rows();
+    const jet::Database database = engineStep([&] { return jet::Database::open(path); });
+    jet::Table table = engineStep([&] { return openTable(database, m_state->recordSource, path); });
+    jet::RowCursor cursor = engineStep([&] { return table.rows(); });
     State::Open opened{std::move(table), std::move(cursor), {}, {}, false, 0};
-    for (std::size_t i = 0; i < BoundColumns.size(); ++i)
-        opened.boundIndex[i] = columnIndex(opened.table.columns(), BoundColumns[i]);
+    for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+        opened.boundIndex[i] = columnIndex(opened.table.columns(), textColumnNames[i]);
     opened.reach(0);
     m_state->open = std::move(opened);
     m_state->notify();
@@ -127,7 +143,7 @@ void QuestionStore::open()
 
 void QuestionStore::Move(std::int32_t rows)
 {
-    m_state->currentRow();
+    m_state->requireRow();
     m_state->moveTo(m_state->open->position + rows);
 }
 
@@ -139,10 +155,10 @@ void QuestionStore::MoveNext()
 jet::Value QuestionStore::storedLetter() const
 {
     const std::vector<jet::Value>& row = m_state->currentRow();
-    if (m_state->open->table.columns().size() <= LetterPosition || row.size() <= LetterPosition)
+    if (m_state->open->table.columns().size() <= letterPosition || row.size() <= letterPosition)
         throw DataError("The table '" + m_state->open->table.name() + "' has no column at position "
-                        + std::to_string(LetterPosition) + ".");
-    return row[LetterPosition];
+                        + std::to_string(letterPosition) + ".");
+    return row[letterPosition];
 }
 
 bool QuestionStore::hasCurrentRow() const

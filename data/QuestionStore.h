@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Value.h"
+#include "jet/Format.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -6,9 +6,13 @@
 #include "FormLayout.h"
 #include "GameTexts.h"
 #include "MessagePresenter.h"
+#include "MoneyLadder.h"
+#include "QtText.h"
 #include "WindowFrame.h"
 
+#include "CounterLocation.h"
 #include "DataError.h"
+#include "QuestionFile.h"
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
@@ -19,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +32,11 @@ namespace quiz {
 
 namespace {
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+// Where the player's own counter goes when the program folder is not theirs to write.
+std::filesystem::path playerDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+}
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
 QString timeLeftName(const QString& seconds)
@@ -136,9 +145,9 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = rotateQuestionSet(m_programFolder / "data2.dat");
+    StartRow = rotateQuestionSet(locateCounter(m_programFolder, playerDataFolder()));
     Data1->setDatabaseName(m_programFolder / "data.dat");
-    Data1->setRecordSource("Questions");
+    Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;
     SimpleMM1->setFile(m_programFolder / "zedovuzu.au");
 }
@@ -184,7 +193,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
 {
     const jet::Value stored = Data1->storedLetter();
     if (!stored.isText() || stored.text != letter) {
-        endWith(toQString(kWrongMessageStart) + QString::fromStdString(Data1->storedLetter().text)
+        endWith(toQString(kWrongMessageStart) + QString::fromStdString(stored.text)
                 + toQString(kWrongMessageEnd));
         return;
     }

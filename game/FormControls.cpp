@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "PushButton.h"
+#include "QtText.h"
 #include "ShapeControl.h"
 
 #include <QLabel>
@@ -13,8 +14,6 @@
 namespace quiz {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QRect toPixels(const TwipRect& r)
 {

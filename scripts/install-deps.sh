@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever is missing for building and playing ("play") or also for the tests ("test").
+# Installs whatever is missing for building and playing ("play"), for building the packages
+# ("package") or for everything the tests need ("test").
 # Debian packages through apt-get (one update, sudo when not root); npm packages from the lock file.
 set -euo pipefail
 mode=${1:-play}
@@ -7,8 +8,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsndfile1-dev libfontconfig-dev libxcb1-dev
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+if [ "$mode" = package ] || [ "$mode" = test ]; then
+  packages+=(dpkg-dev file binutils gzip)
+fi
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
+  packages+=(lintian desktop-file-utils appstream libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
              xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates openbox
              dbus-daemon at-spi2-core python3-pyatspi)
   command -v node >/dev/null || packages+=(nodejs)

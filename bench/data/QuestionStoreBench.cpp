@@ -1,5 +1,5 @@
 #include "QuestionStore.h"
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ const fs::path& questionFile(int rows)
             table.rows.push_back({"Question number " + n + ", which of these is right?", "First " + n,
                                   "Second " + n, "Third " + n, "Fourth " + n, std::string(1, "ABCD"[row % 4])});
         }
-        quiz::jet::writeDatabase(it->second, table, quiz::jet::Format::Jet4);
+        quiz::jet::writeDatabase(it->second, table, quiz::jet::Version::Jet4);
     }
     return it->second;
 }

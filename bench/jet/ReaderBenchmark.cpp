@@ -1,5 +1,5 @@
-#include "jet/Reader.h"
-#include "jet/Writer.h"
+#include "jet/reader/Reader.h"
+#include "jet/writer/Writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ extern char** environ;
 namespace {
 
 using quiz::jet::Database;
-using quiz::jet::Format;
+using quiz::jet::Version;
 
 std::filesystem::path benchFile(const std::string& name)
 {
@@ -24,13 +24,13 @@ std::filesystem::path benchFile(const std::string& name)
 }
 
 // A question file of `count` rows, written once per size and format and removed at exit.
-const std::filesystem::path& questionFile(std::size_t count, Format format)
+const std::filesystem::path& questionFile(std::size_t count, Version format)
 {
     struct File {
         std::filesystem::path path;
         ~File() { std::filesystem::remove(path); }
     };
-    static std::map<std::pair<std::size_t, Format>, File> files;
+    static std::map<std::pair<std::size_t, Version>, File> files;
     auto [it, fresh] = files.try_emplace({count, format});
     if (fresh) {
         quiz::jet::TableContent table{"Questions", {{"Question"}, {"A"}, {"B"}, {"C"}, {"D"}, {"Answer", 1}}, {}};
@@ -39,7 +39,7 @@ const std::filesystem::path& questionFile(std::size_t count, Format format)
             table.rows.push_back({"Question number " + n + ": which of these is right?", "First " + n,
                                   "Second " + n, "Third " + n, "Fourth " + n, std::string(1, "ABCD"[i % 4])});
         }
-        it->second.path = benchFile(std::to_string(count) + (format == Format::Jet3 ? ".mdb" : ".accdb"));
+        it->second.path = benchFile(std::to_string(count) + (format == Version::Jet3 ? ".mdb" : ".accdb"));
         quiz::jet::writeDatabase(it->second.path, table, format);
     }
     return it->second.path;
@@ -49,7 +49,7 @@ const std::filesystem::path& questionFile(std::size_t count, Format format)
 // Lazy reading makes this cost the same whatever the file's size.
 void BM_ReadFirst36Rows(benchmark::State& state)
 {
-    const auto format = state.range(1) == 3 ? Format::Jet3 : Format::Jet4;
+    const auto format = state.range(1) == 3 ? Version::Jet3 : Version::Jet4;
     const auto& file = questionFile(static_cast<std::size_t>(state.range(0)), format);
     for (auto _ : state) {
         auto rows = Database::open(file).table("Questions").rows();

@@ -1,4 +1,4 @@
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using quiz::jet::Format;
+using quiz::jet::Version;
 using quiz::jet::TableContent;
 
 // Question-file-like rows: a long question, four answers (some NULL or empty), a letter.
@@ -24,7 +24,7 @@ TableContent questionRows(std::size_t count)
     return table;
 }
 
-void writeRows(benchmark::State& state, Format format)
+void writeRows(benchmark::State& state, Version format)
 {
     const TableContent table = questionRows(static_cast<std::size_t>(state.range(0)));
     const std::filesystem::path file =
@@ -35,8 +35,8 @@ void writeRows(benchmark::State& state, Format format)
     std::filesystem::remove(file);
 }
 
-void BM_WriteJet3(benchmark::State& state) { writeRows(state, Format::Jet3); }
-void BM_WriteJet4(benchmark::State& state) { writeRows(state, Format::Jet4); }
+void BM_WriteJet3(benchmark::State& state) { writeRows(state, Version::Jet3); }
+void BM_WriteJet4(benchmark::State& state) { writeRows(state, Version::Jet4); }
 
 BENCHMARK(BM_WriteJet3)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteJet4)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 namespace quiz::jet {
 
 // Thrown by ByteView when a read would leave its bytes. Never escapes the reader: each layer turns
-// it into a DataError that names the file and what was being read.
+// it into a jet::Error that names the file and what was being read.
 struct OutOfBounds {};
 
 // A window on bytes read from the file. Every read is checked, so a length or offset taken from

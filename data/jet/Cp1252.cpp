@@ -1,5 +1,7 @@
 #include "jet/Cp1252.h"
 
+#include "jet/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,42 +28,6 @@ std::optional<char> toCp1252(char32_t cp)
 
 } // namespace
 
-std::optional<char32_t> nextUtf8CodePoint(std::string_view s, std::size_t& pos)
-{
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || s.size() - pos <= static_cast<std::size_t>(extra))
-        return std::nullopt;
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        const auto c = static_cast<unsigned char>(s[pos + i]);
-        if ((c & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    pos += extra + 1;
-    return cp;
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
@@ -87,6 +53,18 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8)
         out += *byte;
     }
     return out;
+}
+
+std::optional<char32_t> firstOutsideCp1252(std::string_view utf8)
+{
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto cp = nextUtf8CodePoint(utf8, pos);
+        if (!cp)
+            return std::nullopt;
+        if (!toCp1252(*cp))
+            return cp;
+    }
+    return std::nullopt;
 }
 
 } // namespace quiz::jet

@@ -2,7 +2,7 @@
 
 #include "FormatNames.h"
 #include "QuestionStore.h"
-#include "jet/Value.h"
+#include "jet/Format.h"
 
 #include <ostream>
 

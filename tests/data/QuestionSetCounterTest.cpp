@@ -7,11 +7,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace quiz {
 namespace {
@@ -184,7 +188,7 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
 {
     const CounterFile counter(" 3 \r\n");
-    const RenameStep failingRename = [](const fs::path&, const fs::path&) {
+    const fileio::RenameStep failingRename = [](const fs::path&, const fs::path&) {
         return std::make_error_code(std::errc::io_error);
     };
 
@@ -193,20 +197,77 @@ TEST(InterruptedRotation, FailedRenameKeepsTheOldBytes)
     EXPECT_EQ(counter.folder.fileNames().size(), 1u);
 }
 
-// Guards against the old truncate-then-write order: a process that dies after writing the new
+// Guards against a counter emptied by a crash: a process that dies after writing the new
 // content but before it is in place must leave the old content, never an empty file.
 TEST(InterruptedRotation, DeathBeforeRenameKeepsTheOldBytes)
 {
     // "fast" forks without re-running the test, so the child works on this very folder.
     GTEST_FLAG_SET(death_test_style, "fast");
     const CounterFile counter(" 1 \r\n");
-    const RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
+    const fileio::RenameStep dyingRename = [](const fs::path& from, const fs::path&) -> std::error_code {
         // The new bytes must already be complete on disk when the process dies.
         _exit(readFile(from) == " 2 \r\n" ? 7 : 8);
     };
 
     EXPECT_EXIT(rotateQuestionSet(counter.path, dyingRename), testing::ExitedWithCode(7), "");
     EXPECT_EQ(readFile(counter.path), " 1 \r\n");
+}
+
+// A process of its own for the length of a test: running, or already ended and reaped.
+class OtherProcess {
+public:
+    explicit OtherProcess(bool running) : m_pid(::fork())
+    {
+        if (m_pid == 0) {
+            if (running)
+                ::pause();
+            _exit(0);
+        }
+        if (!running)
+            ::waitpid(m_pid, nullptr, 0);
+        m_running = running;
+    }
+    ~OtherProcess()
+    {
+        if (m_running) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid;
+    bool m_running = false;
+};
+
+// Guards against the temporary files of killed launches piling up beside the counter, one more
+// with each crash, and against removing the one a running launch is still writing.
+TEST(InterruptedRotation, NextLaunchRemovesWhatADeadLaunchLeft)
+{
+    const CounterFile counter(" 1 \r\n");
+    const OtherProcess dead(false);
+    const OtherProcess running(true);
+    const std::string deadFile = ".data2.dat.tmp-" + std::to_string(dead.pid()) + "-0";
+    const std::string runningFile = ".data2.dat.tmp-" + std::to_string(running.pid()) + "-3";
+    // Not temporaries of the counter, or not named after a process: never ours to remove.
+    const std::vector<std::string> strangers = {".data.dat.tmp-" + std::to_string(dead.pid()) + "-0",
+                                                ".data2.dat.tmp-notapid-0", ".data2.dat.tmp-0-0",
+                                                ".data2.dat.tmp--1-0"};
+    for (const std::string& name : strangers)
+        writeFile(counter.folder / name, " 3 \r\n");
+    writeFile(counter.folder / deadFile, " 3 ");
+    writeFile(counter.folder / runningFile, " 2 ");
+
+    EXPECT_EQ(rotateQuestionSet(counter.path), 9);
+
+    std::vector<std::string> expected = strangers;
+    expected.push_back(runningFile);
+    expected.push_back("data2.dat");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(counter.folder.fileNames(), expected);
+    EXPECT_EQ(readFile(counter.folder / runningFile), " 2 ") << "a running launch's file is left as it is";
+    EXPECT_EQ(readFile(counter.path), " 2 \r\n");
 }
 
 } // namespace

@@ -25,7 +25,7 @@ using test::questionTable;
 using test::TemporaryFolder;
 using testing::HasSubstr;
 
-const auto Formats = testing::Values(jet::Format::Jet3, jet::Format::Jet4);
+const auto Formats = testing::Values(jet::Version::Jet3, jet::Version::Jet4);
 
 BoundTexts textsOfRow(int row)
 {
@@ -54,7 +54,7 @@ void expectNoCurrentRow(QuestionStore& store)
 // A store over "data.dat" in its own folder, written from `table`.
 class StoreFile {
 public:
-    StoreFile(const jet::TableContent& table, jet::Format format) : m_path(m_folder / "data.dat")
+    StoreFile(const jet::TableContent& table, jet::Version format) : m_path(m_folder / "data.dat")
     {
         jet::writeDatabase(m_path, table, format);
         m_store.setDatabaseName(m_path);
@@ -78,7 +78,7 @@ struct WalkCase {
 // gtest names the case instead of printing its bytes.
 void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
-class GameWalk : public testing::TestWithParam<std::tuple<jet::Format, WalkCase>> {};
+class GameWalk : public testing::TestWithParam<std::tuple<jet::Version, WalkCase>> {};
 
 // Guards against a cursor that lands on the wrong row of a set, treats leaving the table as an
 // error, or goes on reporting a row after it has left the table.
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               WalkCase{"EmptyTable", 0, 0, 0})),
     [](const auto& info) { return formatName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
-class Cursor : public testing::TestWithParam<jet::Format> {};
+class Cursor : public testing::TestWithParam<jet::Version> {};
 
 // Guards against bound labels that miss a move, and against backward moves losing rows that
 // were read lazily on the way forward.
@@ -175,7 +175,7 @@ struct LayoutCase {
 // gtest names the case instead of printing its bytes.
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
-class Layout : public testing::TestWithParam<std::tuple<jet::Format, LayoutCase>> {};
+class Layout : public testing::TestWithParam<std::tuple<jet::Version, LayoutCase>> {};
 
 // Guards against finding the letter by name instead of position 5, against folding case or null
 // into a letter, and against a null text showing as anything but the empty string.
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                        jet::Value::ofText("A"), {"Question 0", "A 0", "B 0", "C 0", ""}})),
     [](const auto& info) { return formatName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
-class ShortTable : public testing::TestWithParam<jet::Format> {};
+class ShortTable : public testing::TestWithParam<jet::Version> {};
 
 // Guards against reading past the row's values when the table has no sixth column.
 TEST_P(ShortTable, FiveColumnsHaveNoLetter)
@@ -238,7 +238,7 @@ TEST_P(ShortTable, FiveColumnsHaveNoLetter)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ShortTable, Formats, [](const auto& info) { return formatName(info.param); });
 
-class Damaged : public testing::TestWithParam<jet::Format> {};
+class Damaged : public testing::TestWithParam<jet::Version> {};
 
 // Plays what a game asks of the store; a DataError anywhere is a clean end.
 void playThrough(QuestionStore& store)
@@ -288,7 +288,7 @@ TEST_P(Damaged, RuinedLatePageSparesTheEarlyRows)
     const int rows = 2000;
     jet::writeDatabase(path, questionTable(rows), GetParam());
     std::string bytes = test::readFile(path);
-    const std::size_t pageSize = GetParam() == jet::Format::Jet3 ? 2048 : 4096;
+    const std::size_t pageSize = GetParam() == jet::Version::Jet3 ? 2048 : 4096;
     std::string lastQuestion = cellText("Question", rows - 1);
     std::size_t at = bytes.rfind(lastQuestion);
     if (at == std::string::npos) {   // stored as UTF-16
@@ -316,14 +316,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, Damaged, Formats, [](const auto& info) { retur
 
 struct OpenErrorCase {
     const char* name;
-    std::function<void(const fs::path&, jet::Format)> make;   // writes "data.dat", or not
+    std::function<void(const fs::path&, jet::Version)> make;   // writes "data.dat", or not
     std::function<std::string(const fs::path&)> message;        // a part of the expected message
 };
 
 // gtest names the case instead of printing its bytes.
 void PrintTo(const OpenErrorCase& c, std::ostream* os) { *os << c.name; }
 
-class OpenError : public testing::TestWithParam<std::tuple<jet::Format, OpenErrorCase>> {};
+class OpenError : public testing::TestWithParam<std::tuple<jet::Version, OpenErrorCase>> {};
 
 // Guards against an open error that does not say what is wrong, or that leaves a current row.
 TEST_P(OpenError, NamesTheFaultAndLeavesNoCurrentRow)
@@ -349,13 +349,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         Formats,
         testing::Values(
-            OpenErrorCase{"NoFile", [](const fs::path&, jet::Format) {},
+            OpenErrorCase{"NoFile", [](const fs::path&, jet::Version) {},
                           [](const fs::path& p) { return "Could not find file '" + p.string() + "'."; }},
             OpenErrorCase{"NotADatabase",
-                          [](const fs::path& p, jet::Format) { test::writeFile(p, "Question,A,B,C,D,Answer\r\n"); },
+                          [](const fs::path& p, jet::Version) { test::writeFile(p, "Question,A,B,C,D,Answer\r\n"); },
                           [](const fs::path& p) { return p.string(); }},
             OpenErrorCase{"NoQuestionsTable",
-                          [](const fs::path& p, jet::Format f) {
+                          [](const fs::path& p, jet::Version f) {
                               jet::TableContent table = questionTable(1);
                               table.name = "Question";
                               jet::writeDatabase(p, table, f);

@@ -1,8 +1,8 @@
-// libFuzzer target: any bytes given to the reader must end in rows or a DataError. Anything else
+// libFuzzer target: any bytes given to the reader must end in rows or a jet::Error. Anything else
 // (a crash, a sanitizer report, another exception, a hang, memory past the limits) is a fault.
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Layout.h"
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             while (rows.next()) {
             }
         }
-    } catch (const quiz::DataError&) {
+    } catch (const quiz::jet::Error&) {
     }
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "ReferenceReaders.h"
 #include "SampleFiles.h"
 
-#include "DataError.h"
+#include "jet/Error.h"
 #include "jet/Layout.h"
 #include "jet/Rc4.h"
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -302,8 +302,8 @@ TEST(ReaderSampleTest, MissingTableIsNamed)
     const auto file = sampleCopy("nwind.mdb");
     const Database database = Database::open(file);
     EXPECT_THAT([&] { database.table("Questions"); },
-                ::testing::ThrowsMessage<DataError>(::testing::HasSubstr("'" + file.string() + "' has no table 'Questions'")));
-    EXPECT_THAT([&] { database.table("Umsätz"); }, ::testing::Throws<DataError>());
+                ::testing::ThrowsMessage<Error>(::testing::HasSubstr("'" + file.string() + "' has no table 'Questions'")));
+    EXPECT_THAT([&] { database.table("Umsätz"); }, ::testing::Throws<Error>());
 }
 
 // The version decides every offset; ACE files must read with the Jet 4 layout.

@@ -1,9 +1,9 @@
 #include "FormatNames.h"
 #include "SampleFiles.h"
 
-#include "DataError.h"
-#include "jet/Reader.h"
-#include "jet/Writer.h"
+#include "jet/Error.h"
+#include "jet/reader/Reader.h"
+#include "jet/writer/Writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ TableContent numberedRows(std::size_t count)
     return table;
 }
 
-class ReaderCursorTest : public ::testing::TestWithParam<Format> {};
+class ReaderCursorTest : public ::testing::TestWithParam<Version> {};
 
 // Rows must be read page by page as they are asked for: the first rows of a file whose later
 // pages are gone still read, and only going on finds the missing page.
@@ -27,7 +27,7 @@ TEST_P(ReaderCursorTest, ReadsOnlyThePagesItIsAskedFor)
 {
     const auto path = scratchPath("lazy.mdb");
     writeDatabase(path, numberedRows(10'000), GetParam());
-    const std::size_t pageSize = GetParam() == Format::Jet3 ? 2048 : 4096;
+    const std::size_t pageSize = GetParam() == Version::Jet3 ? 2048 : 4096;
     std::filesystem::resize_file(path, 16 * pageSize);
 
     const Database database = Database::open(path);
@@ -38,7 +38,7 @@ TEST_P(ReaderCursorTest, ReadsOnlyThePagesItIsAskedFor)
         EXPECT_EQ((*row)[0].text, "Question " + std::to_string(i));
     }
     EXPECT_THAT([&] { while (rows.next()) {} },
-                ::testing::ThrowsMessage<DataError>(::testing::HasSubstr("is cut short at page 16")));
+                ::testing::ThrowsMessage<Error>(::testing::HasSubstr("is cut short at page 16")));
 }
 
 // The store keeps only its cursor; the cursor must keep the file open after the Database and
@@ -55,7 +55,7 @@ TEST_P(ReaderCursorTest, CursorOutlivesItsDatabase)
     EXPECT_FALSE(rows.next());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ReaderCursorTest, ::testing::Values(Format::Jet3, Format::Jet4),
+INSTANTIATE_TEST_SUITE_P(Formats, ReaderCursorTest, ::testing::Values(Version::Jet3, Version::Jet4),
                          [](const auto& info) { return formatName(info.param); });
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "SampleFiles.h"
 
-#include "DataError.h"
-#include "jet/Catalog.h"
-#include "jet/DataPage.h"
-#include "jet/LongValue.h"
-#include "jet/PageFile.h"
-#include "jet/Reader.h"
-#include "jet/TableDefinition.h"
-#include "jet/UsageMap.h"
+#include "jet/Error.h"
+#include "jet/reader/Catalog.h"
+#include "jet/reader/DataPage.h"
+#include "jet/reader/LongValue.h"
+#include "jet/reader/PageFile.h"
+#include "jet/reader/Reader.h"
+#include "jet/reader/TableDefinition.h"
+#include "jet/reader/UsageMap.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ void PrintTo(const Sample& sample, std::ostream* out)
 struct Fault {
     const char* name;
     std::function<void(Bytes&, const Places&)> plant;
-    const char* message;   // part of the DataError's text; "%p" stands for a page number
+    const char* message;   // part of the Error's text; "%p" stands for a page number
 };
 
 void PrintTo(const Fault& fault, std::ostream* out)
@@ -162,7 +162,7 @@ const Fault faults[] = {
 
 class PlantedFaultTest : public ::testing::TestWithParam<std::tuple<Fault, Sample>> {};
 
-// Each kind of damage met in real files must end in a DataError that names the file and the
+// Each kind of damage met in real files must end in a jet::Error that names the file and the
 // fault; never a crash, a hang or a wrong answer.
 TEST_P(PlantedFaultTest, EndsInDataErrorNamingTheFault)
 {
@@ -173,7 +173,7 @@ TEST_P(PlantedFaultTest, EndsInDataErrorNamingTheFault)
     const auto damaged = scratchPath(std::string("damaged-") + sample.file);
     writeBytes(damaged, bytes);
     EXPECT_THAT([&] { readEverything(damaged); },
-                ::testing::ThrowsMessage<DataError>(::testing::AllOf(HasSubstr("'" + damaged.string() + "'"),
+                ::testing::ThrowsMessage<Error>(::testing::AllOf(HasSubstr("'" + damaged.string() + "'"),
                                                                      HasSubstr(fault.message))));
 }
 
@@ -209,7 +209,7 @@ TEST_P(CutFileTest, SaysWhereTheFileEnds)
     const auto cut = scratchPath(std::string("cut-") + GetParam().file);
     writeBytes(cut, bytes);
     EXPECT_THAT([&] { readEverything(cut); },
-                ::testing::ThrowsMessage<DataError>(HasSubstr(GetParam().message)));
+                ::testing::ThrowsMessage<Error>(HasSubstr(GetParam().message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CutFileTest,
@@ -232,7 +232,7 @@ TEST(ReaderOpenTest, MissingFileIsNamed)
 {
     const auto path = scratchPath("no-such-file.mdb");
     EXPECT_THAT([&] { Database::open(path); },
-                ::testing::ThrowsMessage<DataError>(HasSubstr("'" + path.string() + "' cannot be opened")));
+                ::testing::ThrowsMessage<Error>(HasSubstr("'" + path.string() + "' cannot be opened")));
 }
 
 // Memo values: a page of LVAL rows planted at the end of a real file, read through a hand-made
@@ -285,7 +285,7 @@ TEST_P(MemoChainTest, WalksAChainOnceAndWithinItsLength)
     auto file = PageFile::open(path);
     const auto read = [&] { return readLongValue(*file, ByteView(field), "the memo"); };
     if (memo.message) {
-        EXPECT_THAT(read, ::testing::ThrowsMessage<DataError>(HasSubstr(memo.message)));
+        EXPECT_THAT(read, ::testing::ThrowsMessage<Error>(HasSubstr(memo.message)));
     } else {
         const Bytes data = read();
         EXPECT_EQ(std::string(data.begin(), data.end()), memo.text);

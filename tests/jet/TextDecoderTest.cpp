@@ -1,4 +1,4 @@
-#include "jet/TextDecoder.h"
+#include "jet/reader/TextDecoder.h"
 
 #include <gtest/gtest.h>
 

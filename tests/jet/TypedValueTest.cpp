@@ -1,4 +1,4 @@
-#include "jet/TypedValue.h"
+#include "jet/reader/TypedValue.h"
 
 #include <gtest/gtest.h>
 

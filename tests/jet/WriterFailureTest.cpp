@@ -3,8 +3,8 @@
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
-#include "DataError.h"
-#include "jet/Writer.h"
+#include "jet/Error.h"
+#include "jet/writer/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::vector<Text> rowWith(std::size_t column, Text value)
 
 struct FailureCase {
     const char* name;
-    Format format;
+    Version format;
     TableContent table;
     std::vector<std::string> messageParts;   // each must appear in the error's text
 };
@@ -50,7 +50,7 @@ std::string messageOf(const std::filesystem::path& file, const FailureCase& c)
 {
     try {
         writeDatabase(file, c.table, c.format);
-    } catch (const DataError& error) {
+    } catch (const Error& error) {
         return error.what();
     }
     ADD_FAILURE() << "writing succeeded";
@@ -95,27 +95,32 @@ std::vector<FailureCase> failureCases()
         manyColumns.columns.push_back({"Column " + std::to_string(i)});
 
     return {
-        {"SnowmanJet3", Format::Jet3, questions({goodRow(), goodRow(), rowWith(2, "Snow \u2603")}),
+        {"SnowmanJet3", Version::Jet3, questions({goodRow(), goodRow(), rowWith(2, "Snow \u2603")}),
          {"row 3", "column \"B\"", "U+2603", "Jet 4"}},
-        {"CyrillicJet3", Format::Jet3, questions({rowWith(0, "Кто?")}), {"row 1", "column \"Question\"", "U+041A"}},
-        {"TableNameJet3", Format::Jet3, russianName, {"table", "U+0412", "Jet 4"}},
-        {"TooLongJet3", Format::Jet3, questions({goodRow(), rowWith(0, std::string(256, 'q'))}),
+        {"CyrillicJet3", Version::Jet3, questions({rowWith(0, "Кто?")}), {"row 1", "column \"Question\"", "U+041A"}},
+        {"TableNameJet3", Version::Jet3, russianName, {"table", "U+0412", "Jet 4"}},
+        {"TooLongJet3", Version::Jet3, questions({goodRow(), rowWith(0, std::string(256, 'q'))}),
          {"row 2", "column \"Question\"", "256", "255"}},
-        {"TooLongJet4", Format::Jet4, questions({goodRow(), rowWith(0, std::string(256, 'q'))}),
+        {"TooLongJet4", Version::Jet4, questions({goodRow(), rowWith(0, std::string(256, 'q'))}),
          {"row 2", "column \"Question\"", "256", "255"}},
-        {"TwoLettersJet3", Format::Jet3, questions({rowWith(5, "AB")}), {"row 1", "column \"Answer\"", "at most 1"}},
-        {"TwoLettersJet4", Format::Jet4, questions({rowWith(5, "ÄB")}), {"row 1", "column \"Answer\"", "at most 1"}},
+        {"TwoLettersJet3", Version::Jet3, questions({rowWith(5, "AB")}), {"row 1", "column \"Answer\"", "at most 1"}},
+        {"TwoLettersJet4", Version::Jet4, questions({rowWith(5, "ÄB")}), {"row 1", "column \"Answer\"", "at most 1"}},
         // Stored as two UTF-16 units, so it does not fit a one-character column.
-        {"EmojiLetterJet4", Format::Jet4, questions({rowWith(5, "😀")}), {"row 1", "column \"Answer\""}},
-        {"NotUtf8Jet3", Format::Jet3, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
-        {"NotUtf8Jet4", Format::Jet4, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
-        {"ShortRow", Format::Jet3, questions({goodRow(), {"only", "two"}}), {"row 2", "2 values", "6 columns"}},
-        {"DuplicateColumn", Format::Jet3, twice, {"\"name\"", "twice"}},
-        {"NoColumns", Format::Jet4, noColumns, {"1 to 255 columns"}},
-        {"WidthOver255", Format::Jet3, wide, {"\"X\"", "256"}},
-        {"CatalogName", Format::Jet3, catalogName, {"system catalog"}},
-        {"RowOverAPage", Format::Jet3, manyTexts, {"row 1", "bytes"}},
-        {"DefinitionOverAPage", Format::Jet3, manyColumns, {"\"Many\"", "fewer columns"}},
+        {"EmojiLetterJet4", Version::Jet4, questions({rowWith(5, "😀")}), {"row 1", "column \"Answer\""}},
+        {"NotUtf8Jet3", Version::Jet3, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
+        {"NotUtf8Jet4", Version::Jet4, questions({rowWith(3, "\xC3(")}), {"row 1", "column \"C\"", "UTF-8"}},
+        // An overlong "/" and an encoded surrogate would be stored as characters no reader agrees on.
+        {"OverlongJet4", Version::Jet4, questions({rowWith(3, "a\xC0\xAF")}), {"row 1", "column \"C\"", "UTF-8"}},
+        {"SurrogateJet3", Version::Jet3, questions({rowWith(3, "\xED\xA0\x80")}), {"row 1", "column \"C\"", "UTF-8"}},
+        // The version enum names ACE too, which the writer cannot lay out.
+        {"AceFormat", Version::Ace, questions({goodRow()}), {"only Jet 3 and Jet 4"}},
+        {"ShortRow", Version::Jet3, questions({goodRow(), {"only", "two"}}), {"row 2", "2 values", "6 columns"}},
+        {"DuplicateColumn", Version::Jet3, twice, {"\"name\"", "twice"}},
+        {"NoColumns", Version::Jet4, noColumns, {"1 to 255 columns"}},
+        {"WidthOver255", Version::Jet3, wide, {"\"X\"", "256"}},
+        {"CatalogName", Version::Jet3, catalogName, {"system catalog"}},
+        {"RowOverAPage", Version::Jet3, manyTexts, {"row 1", "bytes"}},
+        {"DefinitionOverAPage", Version::Jet3, manyColumns, {"\"Many\"", "fewer columns"}},
     };
 }
 
@@ -130,12 +135,12 @@ TEST(WriterFileTest, ReportsAFolderThatDoesNotExist)
     try {
         writeDatabase(file, questions({goodRow()}));
         FAIL() << "writing succeeded";
-    } catch (const DataError& error) {
+    } catch (const Error& error) {
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
 }
 
-class WriterReplaceTest : public ::testing::TestWithParam<Format> {};
+class WriterReplaceTest : public ::testing::TestWithParam<Version> {};
 
 // Replacing must swap the whole file (no tail of the old one, no temporary left), and the header
 // must not make a reader ask for a password.
@@ -149,16 +154,16 @@ TEST_P(WriterReplaceTest, ReplacesAnOlderLargerFileCompletely)
     writeDatabase(file, table, GetParam());
 
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"data.dat"});
-    const std::size_t pageSize = GetParam() == Format::Jet3 ? 2048 : 4096;
+    const std::size_t pageSize = GetParam() == Version::Jet3 ? 2048 : 4096;
     EXPECT_EQ(std::filesystem::file_size(file) % pageSize, 0u);
     EXPECT_LT(std::filesystem::file_size(file), 100'000u);
     EXPECT_EQ(mdbReaderTable(file, "Questions").rows, table.rows);
     const ReferenceHeader header = mdbReaderHeader(file);
     EXPECT_EQ(header.password, std::nullopt);
-    EXPECT_EQ(header.created.has_value(), GetParam() == Format::Jet4);
+    EXPECT_EQ(header.created.has_value(), GetParam() == Version::Jet4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Format::Jet3, Format::Jet4),
+INSTANTIATE_TEST_SUITE_P(Formats, WriterReplaceTest, ::testing::Values(Version::Jet3, Version::Jet4),
                          [](const auto& info) { return formatName(info.param); });
 
 } // namespace

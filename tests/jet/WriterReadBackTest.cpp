@@ -3,8 +3,8 @@
 #include "TemporaryFolder.h"
 
 #include "jet/Layout.h"
-#include "jet/Reader.h"
-#include "jet/Writer.h"
+#include "jet/reader/Reader.h"
+#include "jet/writer/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TableContent nonLatinText()
 
 struct ReadBackCase {
     const char* name;
-    Format format;
+    Version format;
     TableContent (*make)();
     bool referenceMap;   // the table needs more data pages than an inline usage map lists
 };
@@ -146,10 +146,10 @@ Rows readWithOurReader(const std::filesystem::path& file, const std::string& tab
     return rows;
 }
 
-bool holdsPageOfType(const std::filesystem::path& file, Format format, unsigned char type)
+bool holdsPageOfType(const std::filesystem::path& file, Version format, unsigned char type)
 {
     const std::string bytes = readFile(file);
-    const std::size_t pageSize = format == Format::Jet3 ? 2048 : 4096;
+    const std::size_t pageSize = format == Version::Jet3 ? 2048 : 4096;
     for (std::size_t at = 0; at < bytes.size(); at += pageSize)
         if (static_cast<unsigned char>(bytes[at]) == type)
             return true;
@@ -189,7 +189,7 @@ TEST_P(WriterReadBackTest, EveryReaderSeesExactlyTheRowsWritten)
     std::vector<std::string> ourColumns;
     expectSameRows(readWithOurReader(file, table.name, ourColumns), table.rows, "our reader");
     EXPECT_EQ(ourColumns, names);
-    EXPECT_EQ(Database::open(file).version(), c.format == Format::Jet3 ? Version::Jet3 : Version::Jet4);
+    EXPECT_EQ(Database::open(file).version(), c.format == Version::Jet3 ? Version::Jet3 : Version::Jet4);
 }
 
 std::uint32_t le32(const std::string& bytes, std::size_t at)
@@ -239,7 +239,7 @@ TEST_P(WriterReadBackTest, PageOneMarksEveryPageOfTheFileInUse)
     const std::filesystem::path file = folder / "table.mdb";
     writeDatabase(file, c.make(), c.format);
     const std::string bytes = readFile(file);
-    const Layout& layout = c.format == Format::Jet3 ? jet3Layout : jet4Layout;
+    const Layout& layout = c.format == Version::Jet3 ? jet3Layout : jet4Layout;
     const std::size_t pages = bytes.size() / layout.pageSize;
 
     const std::vector<std::optional<bool>> marks = pageOneMap(bytes, layout, pages);
@@ -254,19 +254,19 @@ TEST_P(WriterReadBackTest, PageOneMarksEveryPageOfTheFileInUse)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, WriterReadBackTest,
-    ::testing::Values(ReadBackCase{"Questions40Jet3", Format::Jet3, questions40, false},
-                      ReadBackCase{"Questions40Jet4", Format::Jet4, questions40, false},
-                      ReadBackCase{"Questions10000Jet3", Format::Jet3, questions10000, true},
-                      ReadBackCase{"Questions10000Jet4", Format::Jet4, questions10000, true},
-                      ReadBackCase{"ReferenceMapJet3", Format::Jet3, pageSizedRows, true},
-                      ReadBackCase{"ReferenceMapJet4", Format::Jet4, pageSizedRows, true},
-                      ReadBackCase{"EmptyJet3", Format::Jet3, emptyTable, false},
-                      ReadBackCase{"EmptyJet4", Format::Jet4, emptyTable, false},
-                      ReadBackCase{"OtherShapeJet3", Format::Jet3, otherShape, false},
-                      ReadBackCase{"OtherShapeJet4", Format::Jet4, otherShape, false},
-                      ReadBackCase{"LengthSweepJet3", Format::Jet3, lengthSweep, false},
-                      ReadBackCase{"LengthSweepJet4", Format::Jet4, lengthSweep, false},
-                      ReadBackCase{"NonLatinJet4", Format::Jet4, nonLatinText, false}),
+    ::testing::Values(ReadBackCase{"Questions40Jet3", Version::Jet3, questions40, false},
+                      ReadBackCase{"Questions40Jet4", Version::Jet4, questions40, false},
+                      ReadBackCase{"Questions10000Jet3", Version::Jet3, questions10000, true},
+                      ReadBackCase{"Questions10000Jet4", Version::Jet4, questions10000, true},
+                      ReadBackCase{"ReferenceMapJet3", Version::Jet3, pageSizedRows, true},
+                      ReadBackCase{"ReferenceMapJet4", Version::Jet4, pageSizedRows, true},
+                      ReadBackCase{"EmptyJet3", Version::Jet3, emptyTable, false},
+                      ReadBackCase{"EmptyJet4", Version::Jet4, emptyTable, false},
+                      ReadBackCase{"OtherShapeJet3", Version::Jet3, otherShape, false},
+                      ReadBackCase{"OtherShapeJet4", Version::Jet4, otherShape, false},
+                      ReadBackCase{"LengthSweepJet3", Version::Jet3, lengthSweep, false},
+                      ReadBackCase{"LengthSweepJet4", Version::Jet4, lengthSweep, false},
+                      ReadBackCase{"NonLatinJet4", Version::Jet4, nonLatinText, false}),
     [](const ::testing::TestParamInfo<ReadBackCase>& info) { return std::string(info.param.name); });
 
 } // namespace

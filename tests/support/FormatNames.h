@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <ostream>
 #include <string>
@@ -8,13 +8,13 @@
 namespace quiz::jet {
 
 // "Jet3" or "Jet4": the part of a test's name that says which format it ran on.
-inline std::string formatName(Format format)
+inline std::string formatName(Version format)
 {
-    return format == Format::Jet3 ? "Jet3" : "Jet4";
+    return format == Version::Jet3 ? "Jet3" : "Jet4";
 }
 
-// What gtest prints for a Format in a failure, instead of its bytes.
-inline void PrintTo(Format format, std::ostream* out)
+// What gtest prints for a Version in a failure, instead of its bytes.
+inline void PrintTo(Version format, std::ostream* out)
 {
     *out << formatName(format);
 }

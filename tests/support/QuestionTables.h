@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Writer.h"
+#include "jet/writer/Writer.h"
 
 #include <filesystem>
 #include <functional>

@@ -17,7 +17,7 @@ struct CsvCase {
     std::string text;
     std::vector<QuestionRow> rows;   // expected when `error` is empty
     std::string error;               // a part of the expected message
-    jet::Format format = jet::Format::Jet3;
+    jet::Version format = jet::Version::Jet3;
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"Cp1252TextAnd255Characters", std::string(header) + "Caf\xC3\xA9 \xE2\x82\xAC," + long255 + ",b,c,d,A\n",
                 {{2, {"Caf\xC3\xA9 \xE2\x82\xAC", long255, "b", "c", "d"}, "A"}}, ""},
         CsvCase{"Jet4HoldsAnyCharacter", std::string(header) + "\xC4\x81,a,b,c,d,A\n",
-                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", jet::Format::Jet4},
+                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", jet::Version::Jet4},
 
         CsvCase{"EmptyFile", "", {}, "line 1: the first line must be the header \"Question,A,B,C,D,Answer\""},
         CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "line 1: the first line must be the header"},

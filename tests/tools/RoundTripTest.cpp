@@ -14,7 +14,7 @@ using test::TemporaryFolder;
 
 struct RoundTripCase {
     const char* name;
-    jet::Format format;
+    jet::Version format;
     std::string csv;   // already in the form dump writes: CR LF, quotes only where needed
 };
 
@@ -23,7 +23,7 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
-std::string buildAndDump(const std::string& csv, jet::Format format, const TemporaryFolder& dir)
+std::string buildAndDump(const std::string& csv, jet::Version format, const TemporaryFolder& dir)
 {
     jet::writeDatabase(dir / "data.dat", questionTable(readQuestionCsv(csv), format), format);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
@@ -57,12 +57,12 @@ const std::string tricky = "Question,A,B,C,D,Answer\r\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTripTest,
-    ::testing::Values(RoundTripCase{"TrickyTextsJet3", jet::Format::Jet3, tricky},
-                      RoundTripCase{"TrickyTextsJet4", jet::Format::Jet4, tricky},
-                      RoundTripCase{"BeyondWindows1252Jet4", jet::Format::Jet4,
+    ::testing::Values(RoundTripCase{"TrickyTextsJet3", jet::Version::Jet3, tricky},
+                      RoundTripCase{"TrickyTextsJet4", jet::Version::Jet4, tricky},
+                      RoundTripCase{"BeyondWindows1252Jet4", jet::Version::Jet4,
                                     "Question,A,B,C,D,Answer\r\n\xC4\x81 \xE2\x88\x9E \xF0\x9F\x8E\xB2,b,c,d,e,D\r\n"},
-                      RoundTripCase{"RowOrderJet3", jet::Format::Jet3, manyRows()},
-                      RoundTripCase{"RowOrderJet4", jet::Format::Jet4, manyRows()}),
+                      RoundTripCase{"RowOrderJet3", jet::Version::Jet3, manyRows()},
+                      RoundTripCase{"RowOrderJet4", jet::Version::Jet4, manyRows()}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 } // namespace

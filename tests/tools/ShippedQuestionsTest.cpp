@@ -1,8 +1,9 @@
 #include "FileBytes.h"
 #include "LineFit.h"
 #include "QuestionCheck.h"
+#include "QuestionFile.h"
 #include "QuestionCsv.h"
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,11 @@ TEST(ShippedQuestions, TextsFitWellAndDiffer)
     std::set<std::string> questions;
     for (const QuestionRow& row : shippedRows()) {
         EXPECT_TRUE(questions.insert(row.texts[0]).second) << "asked twice: " << row.texts[0];
-        EXPECT_LE(decodeUtf8(row.texts[0]).size(), questionLineLength - 5) << row.texts[0];
+        EXPECT_LE(jet::decodeUtf8(row.texts[0]).size(), questionLineLength - 5) << row.texts[0];
         const std::set<std::string> answers(row.texts.begin() + 1, row.texts.end());
         EXPECT_EQ(answers.size(), 4U) << row.texts[0];
         for (const std::string& answer : answers)
-            EXPECT_LE(decodeUtf8(answer).size(), answerLineLength - 10) << answer;
+            EXPECT_LE(jet::decodeUtf8(answer).size(), answerLineLength - 10) << answer;
     }
 }
 

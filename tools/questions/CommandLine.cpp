@@ -5,11 +5,13 @@
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
 #include "QuestionDump.h"
-#include "jet/Reader.h"
-#include "jet/Writer.h"
+#include "QuestionFile.h"
+#include "jet/reader/Reader.h"
+#include "jet/writer/Writer.h"
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -80,12 +82,12 @@ void expectOperands(const Call& call, std::size_t count)
         throw UsageError{call.command + " takes " + std::to_string(count) + (count == 1 ? " file" : " files")};
 }
 
-jet::Format formatOf(const Call& call)
+jet::Version formatOf(const Call& call)
 {
     if (!call.format || *call.format == "jet3")
-        return jet::Format::Jet3;
+        return jet::Version::Jet3;
     if (*call.format == "jet4")
-        return jet::Format::Jet4;
+        return jet::Version::Jet4;
     throw UsageError{"--format takes jet3 or jet4, not " + *call.format};
 }
 
@@ -101,7 +103,7 @@ std::string readFile(const std::string& path)
     return std::move(text).str();
 }
 
-[[noreturn]] void unreadable(const std::string& path, const DataError& e)
+[[noreturn]] void unreadable(const std::string& path, const std::runtime_error& e)
 {
     throw DataError(path + ": cannot be read: " + e.what());
 }
@@ -109,22 +111,22 @@ std::string readFile(const std::string& path)
 Status build(const Call& call, std::ostream& out)
 {
     expectOperands(call, 2);
-    const jet::Format format = formatOf(call);
+    const jet::Version format = formatOf(call);
     const std::string& csvPath = call.operands[0];
     const std::string& dbPath = call.operands[1];
     jet::TableContent table;
     try {
         table = questionTable(readQuestionCsv(readFile(csvPath)), format);
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         throw DataError(csvPath + ": " + e.what());
     }
     try {
         jet::writeDatabase(dbPath, table, format);
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         throw DataError(dbPath + ": not written: " + e.what());
     }
     out << dbPath << ": " << table.rows.size() << (table.rows.size() == 1 ? " question" : " questions") << " written ("
-        << (format == jet::Format::Jet3 ? "Jet 3" : "Jet 4") << ")\n";
+        << (format == jet::Version::Jet3 ? "Jet 3" : "Jet 4") << ")\n";
     return Status::Ok;
 }
 
@@ -158,7 +160,7 @@ Status check(const Call& call, std::ostream& out)
     CheckReport report;
     try {
         report = checkQuestions(jet::Database::open(path));
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         unreadable(path, e);
     }
     return printReport(path, report, out) > 0 ? Status::Faults : Status::Ok;
@@ -171,12 +173,12 @@ Status dump(const Call& call, std::ostream& out)
     std::optional<jet::Database> db;
     try {
         db = jet::Database::open(path);
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         unreadable(path, e);
     }
     try {
         out << (call.table ? dumpTable(*db, *call.table) : dumpQuestions(*db));
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         throw DataError(path + ": " + e.what());
     }
     return Status::Ok;
@@ -210,7 +212,7 @@ int runQuestionTool(const std::vector<std::string>& args, std::ostream& out, std
         return static_cast<int>(run(args, out));
     } catch (const UsageError& e) {
         err << program << ": " << e.message << '\n' << usage;
-    } catch (const DataError& e) {
+    } catch (const std::runtime_error& e) {
         err << e.what() << '\n';
     }
     return static_cast<int>(Status::Failed);

@@ -1,7 +1,7 @@
 #include "CsvReader.h"
 
 #include "DataError.h"
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ std::vector<CsvRecord> readCsv(std::string_view text)
 {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    if (const auto bad = firstInvalidUtf8(text)) {
+    if (const auto bad = jet::firstInvalidUtf8(text)) {
         const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(*bad), '\n');
         fail(static_cast<int>(line), "the text is not UTF-8; save the file as CSV in UTF-8");
     }

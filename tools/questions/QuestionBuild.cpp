@@ -2,36 +2,26 @@
 
 #include "DataError.h"
 #include "QuestionColumns.h"
-#include "Utf8.h"
 #include "jet/Cp1252.h"
-
-#include <cstdio>
+#include "jet/Utf8.h"
 
 namespace quiz::questions {
 namespace {
 
-std::string codePointName(char32_t cp)
-{
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
-    return hex;
-}
-
 void checkJet3(const QuestionRow& row, std::size_t column, const std::string& text)
 {
-    for (const char32_t cp : decodeUtf8(text)) {
+    if (const auto cp = jet::firstOutsideCp1252(text)) {
         std::string one;
-        jet::appendUtf8(one, cp);
-        if (!jet::utf8ToCp1252(one))
-            throw DataError("line " + std::to_string(row.line) + ": the text in column \"" +
-                            std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
-                            codePointName(cp) + "), which Jet 3 cannot store; build with --format jet4");
+        jet::appendUtf8(one, *cp);
+        throw DataError("line " + std::to_string(row.line) + ": the text in column \"" +
+                        std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
+                        jet::codePointName(*cp) + "), which Jet 3 cannot store; build with --format jet4");
     }
 }
 
 } // namespace
 
-jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Format format)
+jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Version format)
 {
     jet::TableContent table;
     table.name = questionTableName;
@@ -40,7 +30,7 @@ jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Forma
     for (const QuestionRow& row : rows) {
         std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
         cells.push_back(row.letter);
-        if (format == jet::Format::Jet3)
+        if (format == jet::Version::Jet3)
             for (std::size_t column = 0; column < cells.size(); ++column)
                 if (cells[column])
                     checkJet3(row, column, *cells[column]);

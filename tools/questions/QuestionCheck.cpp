@@ -2,7 +2,7 @@
 
 #include "LineFit.h"
 #include "QuestionColumns.h"
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -107,7 +107,7 @@ private:
             add(Severity::Warning, rowPlace(row),
                 textName(column) + " holds a line break; the window shows one line");
         const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
-        const std::size_t length = decodeUtf8(v.text).size();
+        const std::size_t length = jet::decodeUtf8(v.text).size();
         if (length > fits)
             add(Severity::Warning, rowPlace(row),
                 textName(column) + " has " + std::to_string(length) + " characters; about " +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
 #include <cstddef>
 #include <optional>
@@ -8,10 +8,6 @@
 #include <vector>
 
 namespace quiz::questions {
-
-// The game plays sets 0 to 3 of nine questions each: rows 0 to 35.
-inline constexpr std::size_t questionsPerSet = 9;
-inline constexpr std::size_t rowsPlayed = 4 * questionsPerSet;
 
 struct Finding {
     enum class Severity { Fault, Warning };

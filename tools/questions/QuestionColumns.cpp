@@ -1,6 +1,6 @@
 #include "QuestionColumns.h"
 
-#include "jet/Names.h"
+#include "jet/reader/Names.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "jet/Reader.h"
+#include "QuestionFile.h"
+#include "jet/reader/Reader.h"
 
 #include <array>
 #include <cstddef>
@@ -11,13 +12,9 @@
 
 namespace quiz::questions {
 
-inline constexpr std::string_view questionTableName = "Questions";
-inline constexpr std::array<std::string_view, 5> textColumnNames = {"Question", "A", "B", "C", "D"};
-inline constexpr std::size_t letterPosition = 5;   // the game reads the letter by position only
-
 // Where the game finds a row's data: the five texts by column name, the letter at position 5.
 struct QuestionColumns {
-    std::array<std::optional<std::size_t>, 5> texts;   // positions in a row, nullopt when missing
+    std::array<std::optional<std::size_t>, textColumnNames.size()> texts;   // positions in a row, nullopt when missing
     bool hasLetter = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "CsvReader.h"
 #include "DataError.h"
-#include "Utf8.h"
+#include "jet/Utf8.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ void checkFieldCount(const CsvRecord& rec)
 
 void checkLength(const CsvRecord& rec, std::size_t column)
 {
-    const std::size_t length = utf16Length(rec.fields[column]);
+    const std::size_t length = jet::utf16Length(rec.fields[column]);
     if (length > maxTextLength)
         fail(rec.line, "the text in column \"" + std::string(questionHeader[column]) + "\" has " +
                            std::to_string(length) + " characters; a column holds at most " +

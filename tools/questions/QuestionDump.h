@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jet/Reader.h"
+#include "jet/reader/Reader.h"
 
 #include <string>
 #include <string_view>

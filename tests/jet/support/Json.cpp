@@ -1,6 +1,6 @@
 #include "Json.h"
 
-#include "jet/Cp1252.h"
+#include "jet/Utf8.h"
 
 #include <stdexcept>
 

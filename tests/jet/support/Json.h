@@ -8,7 +8,9 @@
 namespace quiz::jet::testing {
 
 // Just enough JSON for the reference readers' output. A number keeps its literal text, so it can
-// be compared by value without rounding through double.
+// be compared by value without rounding through double. A lone UTF-16 surrogate escape, which the
+// reference reader prints for such a character in a Jet 4 text, becomes U+FFFD as in our reader;
+// the JSON libraries at hand reject the whole document there instead.
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <system_error>
+
+namespace quiz::fileio {
+
+// The last step of a replacement: moves the finished temporary file over the target. A seam, so a
+// test can make it fail or stop the process right before it.
+using RenameStep =
+    std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)>;
+
+std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+enum class ReplacementStep { CreateTemporary, SetPermissions, Write, Flush, Close, Rename };
+
+struct ReplacementFailure {
+    ReplacementStep step;
+    std::error_code error;
+};
+
+struct ReplacementOptions {
+    // The exact permissions of the new file; without them it gets what the umask leaves of 0666.
+    std::optional<std::filesystem::perms> permissions;
+    RenameStep rename = renameFile;
+};
+
+// Writes `bytes` to a new file beside `target`, flushes it to disk and renames it over `target`,
+// so `target` holds either its old content or all of the new. Checks nothing about `target`
+// itself: callers apply their own rules first and word the failure themselves. No temporary file
+// is left behind, whatever the outcome; and what earlier replacements of `target` left when their
+// process was killed is removed first, so at most one such file can ever lie beside it.
+[[nodiscard]] std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target,
+                                                            std::span<const std::byte> bytes,
+                                                            const ReplacementOptions& options = {});
+
+} // namespace quiz::fileio

@@ -1,0 +1,10 @@
+# Runs lintian on the .deb in PACKAGES; any error fails, warnings are shown.
+file(GLOB debs ${PACKAGES}/*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one .deb in ${PACKAGES}, found: ${debs}")
+endif()
+execute_process(COMMAND lintian --fail-on error --info ${debs} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lintian reports errors in ${debs}")
+endif()
