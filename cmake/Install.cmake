@@ -10,7 +10,8 @@ set(QUIZ_HOMEPAGE "https://quiztycoon.org/")
 # Everything the game reads or loads at run time: add a new runtime file or module here, and both
 # the installed and the portable program folder get it.
 set(QUIZ_PROGRAM_TARGETS quiztycoon quiztycoon_sound)
-set(QUIZ_PROGRAM_FILES ${QUIZ_BIN_DIR}/data.dat ${QUIZ_FRESH_COUNTER} ${QUIZ_BIN_DIR}/zedovuzu.au)
+# The questions are the build's own copy: an author's data.dat beside the built game stays theirs.
+set(QUIZ_PROGRAM_FILES ${QUIZ_QUESTIONS_BUILT} ${QUIZ_FRESH_COUNTER} ${QUIZ_BIN_DIR}/zedovuzu.au)
 
 function(quiz_install_program_folder destination)
   install(TARGETS ${QUIZ_PROGRAM_TARGETS}

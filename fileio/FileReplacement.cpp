@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quiz::fileio {
 namespace {
@@ -102,18 +103,6 @@ public:
             fail(ReplacementStep::SetPermissions, errno);
     }
 
-    void write(std::span<const std::byte> bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t n = ::write(m_descriptor.get(), bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                fail(ReplacementStep::Write, n < 0 ? errno : ENOSPC);
-            bytes = bytes.subspan(static_cast<std::size_t>(n));
-        }
-    }
-
     // Flushes and closes; the close may report a delayed write error.
     void finish()
     {
@@ -123,6 +112,7 @@ public:
             fail(ReplacementStep::Close, errno);
     }
 
+    int descriptor() const { return m_descriptor.get(); }
     const std::filesystem::path& path() const { return m_path; }
     void keep() { m_kept = true; }
 
@@ -150,15 +140,38 @@ std::error_code renameFile(const std::filesystem::path& from, const std::filesys
     return error;
 }
 
+void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::system_error(n < 0 ? errno : ENOSPC, std::generic_category());
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        offset += static_cast<std::uint64_t>(n);
+    }
+}
+
 std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target, std::span<const std::byte> bytes,
                                               const ReplacementOptions& options)
+{
+    return replaceFileWith(target, [&](int descriptor) { writeAt(descriptor, bytes, 0); }, options);
+}
+
+std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& target, const ContentWriter& write,
+                                                  const ReplacementOptions& options)
 {
     removeAbandonedTemporaries(target);
     try {
         TemporaryFile temporary(target);
         if (options.permissions)
             temporary.setPermissions(*options.permissions);
-        temporary.write(bytes);
+        try {
+            write(temporary.descriptor());
+        } catch (const std::system_error& e) {
+            return ReplacementFailure{ReplacementStep::Write, e.code()};
+        }
         temporary.finish();
         if (const std::error_code error = options.rename(temporary.path(), target))
             return ReplacementFailure{ReplacementStep::Rename, error};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,6 +16,9 @@ using RenameStep =
     std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)>;
 
 std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Writes all of `bytes` at `offset` of the open file; throws std::system_error when it cannot.
+void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset);
 
 enum class ReplacementStep { CreateTemporary, SetPermissions, Write, Flush, Close, Rename };
 
@@ -37,5 +41,13 @@ struct ReplacementOptions {
 [[nodiscard]] std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target,
                                                             std::span<const std::byte> bytes,
                                                             const ReplacementOptions& options = {});
+
+// The same, with the new content written by `write` into the temporary file's descriptor, at any
+// offsets (writeAt). A std::system_error from `write` is a failed Write; any other exception ends
+// the replacement and is thrown on. The temporary file is removed either way.
+using ContentWriter = std::function<void(int descriptor)>;
+[[nodiscard]] std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& target,
+                                                                const ContentWriter& write,
+                                                                const ReplacementOptions& options = {});
 
 } // namespace quiz::fileio

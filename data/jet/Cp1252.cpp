@@ -44,6 +44,13 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
+        // ASCII is itself, and most text is ASCII: copy it in runs.
+        const std::size_t ascii = pos;
+        while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80)
+            ++pos;
+        out.append(utf8, ascii, pos - ascii);
+        if (pos == utf8.size())
+            break;
         const auto cp = nextUtf8CodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;

@@ -1,4 +1,3 @@
-#include "DataError.h"
 #include "QuestionBuild.h"
 #include "QuestionCsv.h"
 
@@ -10,6 +9,8 @@
 namespace quiz::questions {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* header = "Question,A,B,C,D,Answer\n";
 
 struct CsvCase {
@@ -17,24 +18,28 @@ struct CsvCase {
     std::string text;
     std::vector<QuestionRow> rows;   // expected when `error` is empty
     std::string error;               // a part of the expected message
+    int line = 0;                    // where the error is
+    int column = 0;
     jet::Version format = jet::Version::Jet3;
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
 void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
 
-// Reads the text as `build` does: the CSV rows, then the table for the format.
+// Reads the text as `build` does: the CSV rows, each checked against the format.
 std::vector<QuestionRow> build(const CsvCase& c)
 {
     auto rows = readQuestionCsv(c.text);
-    questionTable(rows, c.format);
+    for (const QuestionRow& row : rows)
+        checkStorable(row, c.format);
     return rows;
 }
 
 class QuestionCsvTest : public testing::TestWithParam<CsvCase> {};
 
-// Guards against a spreadsheet's export being misread (quoting, line ends, byte-order mark,
-// NULL letters, line numbers) or a bad file passing without the line that is wrong.
+// Guards against a spreadsheet's export being misread (separators, quoting, line ends, byte-order
+// mark, header order and case, leftovers, NULL letters, line numbers) or a bad file passing, or
+// being refused without the line and column that are wrong.
 TEST_P(QuestionCsvTest, ReadsRowsOrNamesTheLine)
 {
     const CsvCase& c = GetParam();
@@ -45,64 +50,83 @@ TEST_P(QuestionCsvTest, ReadsRowsOrNamesTheLine)
     try {
         build(c);
         FAIL() << "accepted; expected: " << c.error;
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    } catch (const CsvError& e) {
+        EXPECT_NE(e.message().find(c.error), std::string::npos) << e.message();
+        EXPECT_EQ(e.line(), c.line) << e.message();
+        EXPECT_EQ(e.column(), c.column) << e.message();
     }
 }
 
 const std::string long255(255, 'x');
 const std::string long256(256, 'x');
+const QuestionRow q1{2, {"Q1", "a", "b", "c", "d"}, "A"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuestionCsvTest,
     testing::Values(
         CsvCase{"PlainLf", std::string(header) + "Q1,a,b,c,d,A\nQ2,e,f,g,h,D\n",
-                {{2, {"Q1", "a", "b", "c", "d"}, "A"}, {3, {"Q2", "e", "f", "g", "h"}, "D"}}, ""},
-        CsvCase{"BomCrLfNoFinalLineEnd", "\xEF\xBB\xBFQuestion,A,B,C,D,Answer\r\nQ1,a,b,c,d,B",
-                {{2, {"Q1", "a", "b", "c", "d"}, "B"}}, ""},
+                {q1, {3, {"Q2", "e", "f", "g", "h"}, "D"}}, ""},
+        CsvCase{"BomCrLfNoFinalLineEnd", "\xEF\xBB\xBFQuestion,A,B,C,D,Answer\r\nQ1,a,b,c,d,A", {q1}, ""},
+        CsvCase{"BomSemicolonsQuoted",
+                "\xEF\xBB\xBF\"Question\";\"A\";\"B\";\"C\";\"D\";\"Answer\"\r\n\"Q1\";\"a\";\"b\";\"c\";\"d\";\"A\"\r\n"
+                "\"Who, me?\";\"1;2\";b;c;d;B\r\n",
+                {q1, {3, {"Who, me?", "1;2", "b", "c", "d"}, "B"}}, ""},
+        CsvCase{"BlankLinesBeforeSemicolonHeader", "\xEF\xBB\xBF\r\n\nQuestion;A;B;C;D;Answer\r\nQ1;a;b;c;d;A\r\n",
+                {{4, q1.texts, "A"}}, ""},
+        CsvCase{"SemicolonsWithCommasInTexts", "Question;A;B;C;D;Answer\nOne, two?;a,b;b;c;d;C\n",
+                {{2, {"One, two?", "a,b", "b", "c", "d"}, "C"}}, ""},
+        CsvCase{"HeaderReorderedLowerCaseBlanks", " answer ,d,C,b, a ,QUESTION\nA,d,c,b,a,Q1\n", {q1}, ""},
+        CsvCase{"TrailingEmptyColumns", "Question,A,B,C,D,Answer,,\nQ1,a,b,c,d,A,,\nQ2,a,b,c,d,B\n",
+                {q1, {3, {"Q2", "a", "b", "c", "d"}, "B"}}, ""},
+        CsvCase{"BlankLinesAnywhere", "\r\nQuestion,A,B,C,D,Answer\r\n\r\nQ1,a,b,c,d,A\r\n\n\r\n", {{4, q1.texts, "A"}},
+                ""},
         CsvCase{"QuotedCommaQuoteAndLineBreak",
                 std::string(header) + "\"Who, or what?\",\"say \"\"hi\"\"\",\"two\r\nlines\",c,d,C\nQ2,a,b,c,d,A\n",
                 {{2, {"Who, or what?", "say \"hi\"", "two\r\nlines", "c", "d"}, "C"},
                  {4, {"Q2", "a", "b", "c", "d"}, "A"}}, ""},
         CsvCase{"EmptyCellsKeptEmptyLetterIsNull", std::string(header) + ",,b,c,d,\nQ,a,b,c,d,\"\"\n",
                 {{2, {"", "", "b", "c", "d"}, std::nullopt}, {3, {"Q", "a", "b", "c", "d"}, std::nullopt}}, ""},
+        CsvCase{"EmptyRowsAtTheEndDropped", std::string(header) + ",,,,,\nQ1,a,b,c,d,A\n,,,,,\n\n,,,,,,,\n",
+                {{2, {"", "", "", "", ""}, std::nullopt}, {3, q1.texts, "A"}}, ""},
         CsvCase{"SpacesAndCaseKeptForCheck", std::string(header) + " Q ,a,b,c,d,a \n",
                 {{2, {" Q ", "a", "b", "c", "d"}, "a "}}, ""},
-        CsvCase{"TrailingBlankLinesDropped", std::string(header) + "Q,a,b,c,d,A\r\n\r\n\n",
-                {{2, {"Q", "a", "b", "c", "d"}, "A"}}, ""},
         CsvCase{"HeaderOnly", header, {}, ""},
         CsvCase{"Cp1252TextAnd255Characters", std::string(header) + "Caf\xC3\xA9 \xE2\x82\xAC," + long255 + ",b,c,d,A\n",
                 {{2, {"Caf\xC3\xA9 \xE2\x82\xAC", long255, "b", "c", "d"}, "A"}}, ""},
         CsvCase{"Jet4HoldsAnyCharacter", std::string(header) + "\xC4\x81,a,b,c,d,A\n",
-                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", jet::Version::Jet4},
+                {{2, {"\xC4\x81", "a", "b", "c", "d"}, "A"}}, "", 0, 0, jet::Version::Jet4},
 
-        CsvCase{"EmptyFile", "", {}, "line 1: the first line must be the header \"Question,A,B,C,D,Answer\""},
-        CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "line 1: the first line must be the header"},
-        CsvCase{"HeaderInLowerCase", "question,a,b,c,d,answer\n", {},
-                "line 1: the first line must be the header \"Question,A,B,C,D,Answer\", not \"question,a,b,c,d,answer\""},
-        CsvCase{"SemicolonSeparated", "Question;A;B;C;D;Answer\r\nQ;a;b;c;d;A\r\n", {},
-                "not \"Question;A;B;C;D;Answer\"; separate the fields with commas, not semicolons"},
-        CsvCase{"HeaderWithoutAnswer", "Question,A,B,C,D\n", {}, "line 1: the first line must be the header"},
-        CsvCase{"TooFewFields", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,c,A\n", {}, "line 3: 5 fields"},
-        CsvCase{"TooManyFields", std::string(header) + "Q1, with comma,a,b,c,d,A\n", {}, "line 2: 7 fields"},
+        CsvCase{"EmptyFile", "", {}, "the file is empty; the first line names the columns Question, A, B, C, D and Answer", 1},
+        CsvCase{"OnlyBlankLines", "\r\n\n", {}, "the file is empty", 1},
+        CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "column A of the header is \"Q1\", which is none of", 1},
+        CsvCase{"TabSeparated", "Question\tA\tB\tC\tD\tAnswer\n", {}, "; separate the fields with commas or semicolons, not tabs", 1},
+        CsvCase{"HeaderWithoutAnswer", "Question,A,B,C,D\n", {}, "the header has no column Answer", 1},
+        CsvCase{"HeaderWithoutBInSemicolons", "\xEF\xBB\xBFQuestion;A;C;D;Answer\r\n", {}, "the header has no column B", 1},
+        CsvCase{"HeaderNamesATwice", "Question,A,B,C,D,a,Answer\n", {}, "the header names A twice, in columns B and F", 1},
+        CsvCase{"HeaderGap", "Question,A,,B,C,D,Answer\n", {}, "column C of the header has no name", 1},
+        CsvCase{"TooFewFields", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,c,A\n", {},
+                "5 fields, but the header names 6 columns", 3},
+        CsvCase{"TooManyFields", std::string(header) + "Q1, with comma,a,b,c,d,A\n", {}, "7 fields", 2},
         CsvCase{"LineNumberAfterQuotedLineBreak", std::string(header) + "\"Q\nQ\",a,b,c,d,A\nQ,a,b\n", {},
-                "line 4: 3 fields"},
-        CsvCase{"BlankLineBetweenRows", std::string(header) + "Q1,a,b,c,d,A\n\nQ2,a,b,c,d,A\n", {},
-                "line 3: an empty line"},
+                "3 fields", 4},
         CsvCase{"UnclosedQuote", std::string(header) + "Q1,a,b,c,d,A\n\"Q2,a,b,c,d,A\nQ3,a,b,c,d,A\n", {},
-                "line 3: a quoted field is not closed"},
+                "a quoted field is not closed", 3},
         CsvCase{"TextAfterClosingQuote", std::string(header) + "\"Q1\"x,a,b,c,d,A\n", {},
-                "line 2: text after the closing quote"},
+                "text after the closing quote", 2, 5},
         CsvCase{"QuoteInsidePlainField", std::string(header) + "Say \"hi\",a,b,c,d,A\n", {},
-                "line 2: a quote inside a field"},
+                "a quote inside a field", 2, 5},
+        CsvCase{"NulInText", std::string(header) + "Q1,a,b,c,d,A\nCaf\xC3\xA9\0au lait,a,b,c,d,A\n"s, {},
+                "a NUL byte, shown here as \\0: \"Caf\xC3\xA9\\0\"", 3, 5},
+        CsvCase{"NulInQuotedText", std::string(header) + "\"x\ny\0\",a,b,c,d,A\n"s, {}, "\"x\ny\\0\"", 3, 2},
+        CsvCase{"NulInHeader", "Ques\0tion,A,B,C,D,Answer\n"s, {}, "\"Ques\\0\"", 1, 5},
         CsvCase{"TextTooLong", std::string(header) + "Q1,a," + long256 + ",c,d,A\n", {},
-                "line 2: the text in column \"B\" has 256 characters; a column holds at most 255"},
-        CsvCase{"NotUtf8", std::string(header) + "Q1,a,b,c,d,A\nCaf\xE9,a,b,c,d,A\n", {},
-                "line 3: the text is not UTF-8"},
+                "the text in column C (B) has 256 characters; a column holds at most 255", 2},
+        CsvCase{"Utf16", "\xFF\xFEQ\0u\0e\0s\0"s, {}, "the file is UTF-16 text", 1},
+        CsvCase{"NotUtf8", std::string(header) + "Q1,a,b,c,d,A\nCaf\xE9,a,b,c,d,A\n", {}, "the text is not UTF-8", 3},
         CsvCase{"LoneCarriageReturn", std::string(header) + "Q1,a,b,c,d,A\rQ2,a,b,c,d,A\r", {},
-                "line 2: a carriage return without a line feed"},
+                "a carriage return without a line feed", 2},
         CsvCase{"Jet3CannotHold", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,\xC4\x81,d,A\n", {},
-                "line 3: the text in column \"C\" holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store"}),
+                "the text in column \"C\" holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 } // namespace

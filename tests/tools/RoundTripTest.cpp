@@ -1,10 +1,11 @@
+#include "CheckedQuestionRows.h"
 #include "QuestionBuild.h"
-#include "QuestionCsv.h"
 #include "QuestionDump.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace quiz::questions {
@@ -25,7 +26,9 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 std::string buildAndDump(const std::string& csv, jet::Version format, const TemporaryFolder& dir)
 {
-    jet::writeDatabase(dir / "data.dat", questionTable(readQuestionCsv(csv), format), format);
+    std::stringbuf text(csv, std::ios::in);
+    CheckedQuestionRows rows(text, format);   // the rows as build hands them over
+    jet::writeDatabase(dir / "data.dat", questionTableShape(), [&] { return rows.next(); }, format);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
 }
 

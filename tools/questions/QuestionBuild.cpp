@@ -1,42 +1,46 @@
 #include "QuestionBuild.h"
 
-#include "DataError.h"
 #include "QuestionColumns.h"
 #include "jet/Cp1252.h"
 #include "jet/Utf8.h"
+
+#include <algorithm>
 
 namespace quiz::questions {
 namespace {
 
 void checkJet3(const QuestionRow& row, std::size_t column, const std::string& text)
 {
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return;
     if (const auto cp = jet::firstOutsideCp1252(text)) {
         std::string one;
         jet::appendUtf8(one, *cp);
-        throw DataError("line " + std::to_string(row.line) + ": the text in column \"" +
-                        std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
-                        jet::codePointName(*cp) + "), which Jet 3 cannot store; build with --format jet4");
+        throw CsvError(row.line, 0,
+                       "the text in column \"" + std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
+                           jet::codePointName(*cp) + "), which Jet 3 cannot store; build with --format jet4");
     }
 }
 
 } // namespace
 
-jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Version format)
+void checkStorable(const QuestionRow& row, jet::Version format)
 {
-    jet::TableContent table;
-    table.name = questionTableName;
+    if (format != jet::Version::Jet3)
+        return;
+    for (std::size_t column = 0; column < row.texts.size(); ++column)
+        checkJet3(row, column, row.texts[column]);
+    if (row.letter)
+        checkJet3(row, row.texts.size(), *row.letter);
+}
+
+jet::TableShape questionTableShape()
+{
+    jet::TableShape shape{std::string(questionTableName), {}};
     for (const auto name : questionHeader)
-        table.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
-    for (const QuestionRow& row : rows) {
-        std::vector<std::optional<std::string>> cells(row.texts.begin(), row.texts.end());
-        cells.push_back(row.letter);
-        if (format == jet::Version::Jet3)
-            for (std::size_t column = 0; column < cells.size(); ++column)
-                if (cells[column])
-                    checkJet3(row, column, *cells[column]);
-        table.rows.push_back(std::move(cells));
-    }
-    return table;
+        shape.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
+    return shape;
 }
 
 } // namespace quiz::questions

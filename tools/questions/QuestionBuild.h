@@ -3,12 +3,12 @@
 #include "QuestionCsv.h"
 #include "jet/writer/Writer.h"
 
-#include <vector>
-
 namespace quiz::questions {
 
-// The table "Questions" for these rows, in their order. Throws quiz::DataError "line N: ..." when
-// a text holds a character the format cannot store.
-jet::TableContent questionTable(const std::vector<QuestionRow>& rows, jet::Version format);
+// Throws CsvError naming the row's line when a text holds a character the format cannot store.
+void checkStorable(const QuestionRow& row, jet::Version format);
+
+// The table rows go into: "Questions" with the columns Question, A, B, C, D and Answer.
+jet::TableShape questionTableShape();
 
 } // namespace quiz::questions

@@ -57,76 +57,69 @@ std::string letterFault(const jet::Value& v)
                                "can be right";
 }
 
-class Checker {
-public:
-    void table(const jet::Table& table)
-    {
-        const auto& columns = table.columns();
-        m_columns = locateQuestionColumns(columns);
-        if (!m_columns.hasLetter)
-            fileFault("the table has " + std::to_string(columns.size()) +
-                      " columns; the game reads the letter from the sixth");
-        for (std::size_t i = 0; i < textColumnNames.size(); ++i)
-            if (!m_columns.texts[i])
-                fileFault("no column \"" + std::string(textColumnNames[i]) + "\"; the game shows " +
-                          textName(i) + " from it");
-    }
-
-    void rowCount(std::size_t count)
-    {
-        if (count < rowsPlayed)
-            fileFault("the table has " + std::to_string(count) + " rows; the game plays sets 0 to 3 and needs " +
-                      std::to_string(rowsPlayed) + " (rows " + std::to_string(count + 1) + " to " +
-                      std::to_string(rowsPlayed) + " are missing)");
-    }
-
-    void row(std::size_t index, const Row& values)
-    {
-        if (m_columns.hasLetter)
-            if (std::string fault = letterFault(cell(values, letterPosition)); !fault.empty())
-                add(Severity::Fault, rowPlace(index), std::move(fault));
-        for (std::size_t i = 0; i < textColumnNames.size(); ++i)
-            if (m_columns.texts[i])
-                text(index, i, cell(values, *m_columns.texts[i]));
-    }
-
-    std::vector<Finding> findings() &&
-    {
-        m_fileFindings.insert(m_fileFindings.end(), m_rowFindings.begin(), m_rowFindings.end());
-        return std::move(m_fileFindings);
-    }
-
-private:
-    void text(std::size_t row, std::size_t column, const jet::Value& v)
-    {
-        if (isBlank(v)) {
-            add(Severity::Fault, rowPlace(row), textName(column) + " is empty");
-            return;
-        }
-        if (v.text.find_first_of("\r\n") != std::string::npos)
-            add(Severity::Warning, rowPlace(row),
-                textName(column) + " holds a line break; the window shows one line");
-        const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
-        const std::size_t length = jet::decodeUtf8(v.text).size();
-        if (length > fits)
-            add(Severity::Warning, rowPlace(row),
-                textName(column) + " has " + std::to_string(length) + " characters; about " +
-                    std::to_string(fits) + " fit on the window's line");
-    }
-
-    void fileFault(std::string message) { m_fileFindings.push_back({Severity::Fault, {}, std::move(message)}); }
-
-    void add(Severity severity, std::string place, std::string message)
-    {
-        m_rowFindings.push_back({severity, std::move(place), std::move(message)});
-    }
-
-    QuestionColumns m_columns;
-    std::vector<Finding> m_fileFindings;
-    std::vector<Finding> m_rowFindings;
-};
-
 } // namespace
+
+QuestionChecker::QuestionChecker(const std::vector<jet::Column>& columns)
+    : m_columns(locateQuestionColumns(columns))
+{
+    if (!m_columns.hasLetter)
+        fileFault("the table has " + std::to_string(columns.size()) +
+                  " columns; the game reads the letter from the sixth");
+    for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+        if (!m_columns.texts[i])
+            fileFault("no column \"" + std::string(textColumnNames[i]) + "\"; the game shows " + textName(i) +
+                      " from it");
+}
+
+void QuestionChecker::row(const std::vector<jet::Value>& values)
+{
+    const std::size_t index = m_rowCount++;
+    if (index >= rowsPlayed)
+        return;
+    if (m_columns.hasLetter)
+        if (std::string fault = letterFault(cell(values, letterPosition)); !fault.empty())
+            add(Severity::Fault, index, letterPosition, std::move(fault));
+    for (std::size_t i = 0; i < textColumnNames.size(); ++i)
+        if (m_columns.texts[i])
+            text(index, i, cell(values, *m_columns.texts[i]));
+}
+
+std::vector<Finding> QuestionChecker::findings() &&
+{
+    if (m_rowCount < rowsPlayed)
+        fileFault("the table has " + std::to_string(m_rowCount) + (m_rowCount == 1 ? " row" : " rows") +
+                  "; the game plays sets 0 to 3 and needs " +
+                  std::to_string(rowsPlayed) + " (rows " + std::to_string(m_rowCount + 1) + " to " +
+                  std::to_string(rowsPlayed) + " are missing)");
+    m_fileFindings.insert(m_fileFindings.end(), m_rowFindings.begin(), m_rowFindings.end());
+    return std::move(m_fileFindings);
+}
+
+void QuestionChecker::text(std::size_t row, std::size_t column, const jet::Value& v)
+{
+    if (isBlank(v)) {
+        add(Severity::Fault, row, column, textName(column) + " is empty");
+        return;
+    }
+    if (v.text.find_first_of("\r\n") != std::string::npos)
+        add(Severity::Warning, row, column, textName(column) + " holds a line break; the window shows one line");
+    const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
+    const std::size_t length = jet::decodeUtf8(v.text).size();
+    if (length > fits)
+        add(Severity::Warning, row, column,
+            textName(column) + " has " + std::to_string(length) + " characters; about " + std::to_string(fits) +
+                " fit on the window's line");
+}
+
+void QuestionChecker::fileFault(std::string message)
+{
+    m_fileFindings.push_back({Severity::Fault, {}, std::move(message), std::nullopt, std::nullopt});
+}
+
+void QuestionChecker::add(Severity severity, std::size_t row, std::size_t column, std::string message)
+{
+    m_rowFindings.push_back({severity, rowPlace(row), std::move(message), row, column});
+}
 
 CheckReport checkQuestions(const jet::Database& db)
 {
@@ -134,19 +127,16 @@ CheckReport checkQuestions(const jet::Database& db)
     const auto name = findTable(db, questionTableName);
     if (!name) {
         report.findings.push_back({Severity::Fault, {}, "no table \"" + std::string(questionTableName) +
-                                                            "\" (tables: " + tableList(db) + ")"});
+                                                            "\" (tables: " + tableList(db) + ")",
+                                   std::nullopt, std::nullopt});
         return report;
     }
     const jet::Table table = db.table(*name);
-    Checker checker;
-    checker.table(table);
-    std::size_t count = 0;
+    QuestionChecker checker(table.columns());
     auto cursor = table.rows();
-    for (; auto row = cursor.next(); ++count)
-        if (count < rowsPlayed)
-            checker.row(count, *row);
-    checker.rowCount(count);
-    report.rowCount = count;
+    while (const auto row = cursor.next())
+        checker.row(*row);
+    report.rowCount = checker.rowCount();
     report.findings = std::move(checker).findings();
     return report;
 }

@@ -1,86 +1,157 @@
 #include "QuestionCsv.h"
 
-#include "CsvReader.h"
-#include "DataError.h"
 #include "jet/Utf8.h"
+#include "jet/reader/Names.h"
 
 #include <algorithm>
+#include <sstream>
+#include <utility>
 
 namespace quiz::questions {
 namespace {
 
-std::string headerText()
+constexpr std::string_view blanks = " \t";
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+// A, B, ..., Z, AA, AB: how a spreadsheet labels its columns.
+std::string spreadsheetColumn(std::size_t position)
+{
+    std::string label;
+    for (std::size_t n = position + 1; n > 0; n = (n - 1) / 26)
+        label.insert(label.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return label;
+}
+
+std::string nameList()
 {
     std::string out;
-    for (const auto name : questionHeader)
-        out += (out.empty() ? "" : ",") + std::string(name);
+    for (std::size_t i = 0; i < questionHeader.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == questionHeader.size() ? " and " : ", ") + std::string(questionHeader[i]);
     return out;
-}
-
-[[noreturn]] void fail(int line, const std::string& what)
-{
-    throw DataError("line " + std::to_string(line) + ": " + what);
-}
-
-void checkHeader(const std::vector<CsvRecord>& records)
-{
-    const std::string expected = "the first line must be the header \"" + headerText() + "\"";
-    if (records.empty())
-        fail(1, expected + "; the file is empty");
-    const auto& fields = records.front().fields;
-    if (std::ranges::equal(fields, questionHeader))
-        return;
-    std::string found;
-    for (const std::string& field : fields)
-        found += (found.empty() ? "" : ",") + field;
-    if (found.size() > 60) {   // keep the message short, cut on a character boundary
-        std::size_t cut = 60;
-        while ((static_cast<unsigned char>(found[cut]) & 0xC0) == 0x80)
-            --cut;
-        found = found.substr(0, cut) + "...";
-    }
-    const bool semicolons = fields.size() == 1 && found.find(';') != std::string::npos;
-    fail(1, expected + ", not \"" + found + "\"" +
-                (semicolons ? "; separate the fields with commas, not semicolons" : ""));
-}
-
-void checkFieldCount(const CsvRecord& rec)
-{
-    if (rec.fields.size() == questionHeader.size())
-        return;
-    if (rec.fields.size() == 1 && rec.fields[0].empty())
-        fail(rec.line, "an empty line; every line after the header holds one question");
-    fail(rec.line, std::to_string(rec.fields.size()) + " fields, but a question line has " +
-                       std::to_string(questionHeader.size()) + " (" + headerText() + ")");
-}
-
-void checkLength(const CsvRecord& rec, std::size_t column)
-{
-    const std::size_t length = jet::utf16Length(rec.fields[column]);
-    if (length > maxTextLength)
-        fail(rec.line, "the text in column \"" + std::string(questionHeader[column]) + "\" has " +
-                           std::to_string(length) + " characters; a column holds at most " +
-                           std::to_string(maxTextLength));
 }
 
 } // namespace
 
+QuestionCsvReader::QuestionCsvReader(std::streambuf& in) : m_csv(in)
+{
+    readHeader();
+}
+
+void QuestionCsvReader::readHeader()
+{
+    const std::string needed = "; the first line names the columns " + nameList() + ", in any order";
+    const auto header = m_csv.next();
+    if (!header)
+        throw CsvError(1, 0, "the file is empty" + needed);
+    for (const std::string& field : header->fields)
+        m_names.emplace_back(trimmed(field));
+    while (!m_names.empty() && m_names.back().empty())   // a spreadsheet's unused columns
+        m_names.pop_back();
+    m_width = m_names.size();
+
+    std::array<std::optional<std::size_t>, 6> found;
+    for (std::size_t field = 0; field < m_width; ++field) {
+        const std::string where = "column " + spreadsheetColumn(field) + " of the header";
+        if (m_names[field].empty())
+            throw CsvError(header->line, 0, where + " has no name" + needed);
+        const auto known = std::ranges::find_if(
+            questionHeader, [&](std::string_view name) { return jet::sameName(name, m_names[field]); });
+        if (known == questionHeader.end())
+            throw CsvError(header->line, 0,
+                           where + " is \"" + m_names[field] + "\", which is none of " + nameList() +
+                               (m_names[field].find('\t') != std::string::npos
+                                    ? "; separate the fields with commas or semicolons, not tabs"
+                                    : ""));
+        auto& slot = found[static_cast<std::size_t>(known - questionHeader.begin())];
+        if (slot)
+            throw CsvError(header->line, 0, "the header names " + std::string(*known) + " twice, in columns " +
+                                                spreadsheetColumn(*slot) + " and " + spreadsheetColumn(field));
+        slot = field;
+    }
+    for (std::size_t column = 0; column < found.size(); ++column) {
+        if (!found[column])
+            throw CsvError(header->line, 0, "the header has no column " + std::string(questionHeader[column]) + needed);
+        m_positions[column] = *found[column];
+    }
+}
+
+std::optional<QuestionRow> QuestionCsvReader::next()
+{
+    const auto record = nextRecord();
+    if (!record)
+        return std::nullopt;
+    return rowOf(*record);
+}
+
+std::optional<CsvRecord> QuestionCsvReader::nextRecord()
+{
+    if (m_emptyRowsGiven < m_emptyRows.size()) {
+        const auto [line, fields] = m_emptyRows[m_emptyRowsGiven++];
+        return CsvRecord{line, std::vector<std::string>(fields)};
+    }
+    m_emptyRows.clear();
+    m_emptyRowsGiven = 0;
+    if (m_after)
+        return std::exchange(m_after, std::nullopt);
+    for (;;) {
+        auto record = m_csv.next();
+        if (!record)
+            return std::nullopt;   // what is held back was the end's leftovers
+        if (!std::ranges::all_of(record->fields, &std::string::empty)) {
+            if (m_emptyRows.empty())
+                return record;
+            m_after = std::move(record);
+            return nextRecord();
+        }
+        m_emptyRows.emplace_back(record->line, record->fields.size());
+    }
+}
+
+QuestionRow QuestionCsvReader::rowOf(const CsvRecord& record) const
+{
+    const auto& fields = record.fields;
+    const auto filled = std::ranges::find_if(fields.rbegin(), fields.rend(), [](const std::string& f) { return !f.empty(); });
+    const auto used = static_cast<std::size_t>(fields.rend() - filled);
+    if (fields.size() < m_width || used > m_width)
+        throw CsvError(record.line, 0, std::to_string(fields.size()) + " fields, but the header names " +
+                                           std::to_string(m_width) + " columns");
+    for (std::size_t column = 0; column < m_positions.size(); ++column) {
+        const std::string& text = fields[m_positions[column]];
+        if (text.size() <= maxTextLength)   // no text has more UTF-16 units than bytes
+            continue;
+        const std::size_t length = jet::utf16Length(text);
+        if (length > maxTextLength)
+            throw CsvError(record.line, 0, "the text in " + columnName(column) + " has " + std::to_string(length) +
+                                               " characters; a column holds at most " + std::to_string(maxTextLength));
+    }
+    QuestionRow row{record.line, {}, std::nullopt};
+    for (std::size_t column = 0; column < row.texts.size(); ++column)
+        row.texts[column] = fields[m_positions[column]];
+    if (const std::string& letter = fields[m_positions[5]]; !letter.empty())
+        row.letter = letter;
+    return row;
+}
+
+std::string QuestionCsvReader::columnName(std::size_t tableColumn) const
+{
+    const std::size_t field = m_positions[tableColumn];
+    return "column " + spreadsheetColumn(field) + " (" + m_names[field] + ")";
+}
+
 std::vector<QuestionRow> readQuestionCsv(std::string_view text)
 {
-    const std::vector<CsvRecord> records = readCsv(text);
-    checkHeader(records);
+    std::stringbuf buffer{std::string(text), std::ios::in};
+    QuestionCsvReader reader(buffer);
     std::vector<QuestionRow> rows;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const CsvRecord& rec = records[i];
-        checkFieldCount(rec);
-        for (std::size_t column = 0; column < rec.fields.size(); ++column)
-            checkLength(rec, column);
-        QuestionRow row{rec.line, {}, std::nullopt};
-        std::copy_n(rec.fields.begin(), row.texts.size(), row.texts.begin());
-        if (!rec.fields[5].empty())
-            row.letter = rec.fields[5];
-        rows.push_back(std::move(row));
-    }
+    while (auto row = reader.next())
+        rows.push_back(std::move(*row));
     return rows;
 }
 

@@ -25,6 +25,9 @@ std::string textOf(const std::vector<jet::Value>& row, std::size_t position)
 
 std::string dumpQuestions(const jet::Database& db)
 {
+    if (!findTable(db, questionTableName))
+        throw DataError("no table \"" + std::string(questionTableName) + "\" (tables: " + tableList(db) +
+                        "); dump --table NAME writes any of them");
     const jet::Table table = openTable(db, questionTableName);
     const QuestionColumns columns = locateQuestionColumns(table.columns());
     for (std::size_t i = 0; i < textColumnNames.size(); ++i)

@@ -55,25 +55,31 @@ std::vector<std::uint32_t> storeMapRows(const Layout& layout, PageImageBuilder& 
     return addresses;
 }
 
-// Appends data pages holding every row of `table`, in order; returns the pages used.
-PageRange storeUserRows(const Layout& layout, PageImageBuilder& image, UserTableEncoder& table, std::uint32_t owner)
+struct StoredRows {
+    PageRange pages;
+    std::size_t count = 0;
+};
+
+// Appends data pages holding every row `rows` hands over, in order.
+StoredRows storeUserRows(const Layout& layout, PageImageBuilder& image, UserTableEncoder& table, const RowSource& rows,
+                         std::uint32_t owner)
 {
     RowEncoder encoder(layout, table.schema());
     const std::size_t maxRow = DataPageBuilder::maxRowLength(layout);
-    PageRange pages{image.pageCount(), image.pageCount()};
+    StoredRows stored{{image.pageCount(), image.pageCount()}, 0};
     std::optional<DataPageBuilder> page;
-    for (std::size_t i = 0; i < table.rowCount(); ++i) {
-        const std::span<const std::uint8_t> row = encoder.encode(table.storedRow(i));
+    for (const TextRow* next = rows(); next; next = rows(), ++stored.count) {
+        const std::span<const std::uint8_t> row = encoder.encode(table.storedRow(*next, stored.count));
         if (row.size() > maxRow)
-            throw Error("row " + std::to_string(i + 1) + " takes " + std::to_string(row.size()) +
+            throw Error("row " + std::to_string(stored.count + 1) + " takes " + std::to_string(row.size()) +
                             " bytes; a row holds at most " + std::to_string(maxRow));
         if (!page || !page->add(row)) {
-            pages.end = image.appendPage() + 1;
-            page.emplace(layout, image.page(pages.end - 1), owner);
+            stored.pages.end = image.appendPage() + 1;
+            page.emplace(layout, image.page(stored.pages.end - 1), owner);
             addOrFail(*page, row);
         }
     }
-    return pages;
+    return stored;
 }
 
 // The catalog's few rows always fit on the one page reserved for them.
@@ -96,15 +102,16 @@ PageRange lastPageOf(PageRange pages)
 
 } // namespace
 
-std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version format, double created)
+void buildDatabase(const TableShape& shape, const RowSource& rows, Version format, double created,
+                   const PageImageBuilder::Sink& sink)
 {
     const Layout& layout = format == Version::Jet3 ? jet3Layout : jet4Layout;
-    UserTableEncoder user(content, format);
+    UserTableEncoder user(shape, format);
     const OutputTable catalog = catalogSchema();
     const std::size_t catalogMapCount = 2 + 2 * longValueColumns(catalog);
     const std::size_t catalogMapPages = (catalogMapCount + mapsPerPage(layout) - 1) / mapsPerPage(layout);
 
-    PageImageBuilder image(layout.pageSize);
+    PageImageBuilder image(layout.pageSize, sink);
     image.appendPage();   // header
     image.appendPage();   // global usage map
     image.appendPage();   // catalog definition, page 2
@@ -114,13 +121,15 @@ std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version for
     const std::uint32_t catalogData = image.appendPage();
     const std::uint32_t userDefinition = image.appendPage();
     const std::uint32_t userMaps = image.appendPage();
+    image.streamFromHere();
 
-    const PageRange userPages = storeUserRows(layout, image, user, userDefinition);
+    const StoredRows stored = storeUserRows(layout, image, user, rows, userDefinition);
+    const PageRange userPages = stored.pages;
     const std::vector<std::uint32_t> userMapRows =
         storeMapRows(layout, image, userMaps,
                      {usageMapRow(layout, userPages, image), usageMapRow(layout, lastPageOf(userPages), image)});
 
-    const std::vector<StoredRow> catalogContent = catalogRows(format, content.name, userDefinition, created);
+    const std::vector<StoredRow> catalogContent = catalogRows(format, shape.name, userDefinition, created);
     storeCatalogRows(layout, image, catalog, catalogData, catalogContent);
     std::vector<std::vector<std::uint8_t>> catalogMapRows{
         usageMapRow(layout, {catalogData, catalogData + 1}, image),
@@ -132,7 +141,7 @@ std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version for
                          {catalogMapAddresses[0], catalogMapAddresses[1],
                           {catalogMapAddresses.begin() + 2, catalogMapAddresses.end()}},
                          image.page(catalogPage));
-    writeTableDefinition(layout, format, user.schema(), static_cast<std::uint32_t>(user.rowCount()),
+    writeTableDefinition(layout, format, user.schema(), static_cast<std::uint32_t>(stored.count),
                          {userMapRows[0], userMapRows[1], {}}, image.page(userDefinition));
 
     // Last, so it can account for every page appended before it.
@@ -143,7 +152,7 @@ std::vector<std::uint8_t> buildDatabase(const TableContent& content, Version for
         addOrFail(page, std::vector<std::uint8_t>(layout.usageMapLength, 0));
     }
     writeHeaderPage(layout, format, created, image.page(0));
-    return std::move(image).release();
+    image.finish();
 }
 
 } // namespace quiz::jet

@@ -2,26 +2,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace quiz::jet {
 
-// A database being built in memory, page by page, so the file is written in one go. Pages are
-// appended zeroed and addressed by number: a pointer into one is invalidated by the next append.
+// A database being built page by page. Pages are appended zeroed and addressed by number: a
+// pointer into one is invalidated by the next append. The pages appended before streamFromHere()
+// stay in memory to be filled in last; each page appended after it goes to the sink as soon as the
+// next one is appended, so memory stays flat however many pages follow. finish() hands over the
+// rest.
 class PageImageBuilder {
 public:
-    explicit PageImageBuilder(std::size_t pageSize) : m_pageSize(pageSize) {}
+    // Receives finished bytes and their offset in the file.
+    using Sink = std::function<void(std::uint64_t offset, std::span<const std::uint8_t> bytes)>;
+
+    PageImageBuilder(std::size_t pageSize, Sink sink);
 
     std::uint32_t appendPage();
-    std::uint32_t pageCount() const { return static_cast<std::uint32_t>(m_bytes.size() / m_pageSize); }
+    std::uint32_t pageCount() const { return m_count; }
+    // A page still held; throws std::logic_error for one already handed over.
     std::span<std::uint8_t> page(std::uint32_t number);
-    std::vector<std::uint8_t> release() && { return std::move(m_bytes); }
+    void streamFromHere();
+    void finish();
 
 private:
+    bool hasNewest() const { return m_count > heldCount(); }
+    std::uint32_t heldCount() const { return static_cast<std::uint32_t>(m_held.size() / m_pageSize); }
+
     std::size_t m_pageSize;
-    std::vector<std::uint8_t> m_bytes;
+    Sink m_sink;
+    std::vector<std::uint8_t> m_held;     // pages 0 up to the streaming point
+    std::vector<std::uint8_t> m_newest;   // the newest page once streaming
+    bool m_streaming = false;
+    std::uint32_t m_count = 0;
 };
 
 } // namespace quiz::jet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +12,24 @@ struct TextColumn {
     int width = 255;   // characters, 1 to 255
 };
 
-// One user table of text columns. Values are UTF-8; nullopt is NULL, distinct from "".
+// A row of text cells. Values are UTF-8; nullopt is NULL, distinct from "".
+using TextRow = std::vector<std::optional<std::string>>;
+
+// One user table of text columns, without its rows.
+struct TableShape {
+    std::string name;
+    std::vector<TextColumn> columns;
+};
+
+// Hands a table's rows over one at a time, in order: the next row, valid until the next call, or
+// nullptr after the last.
+using RowSource = std::function<const TextRow*()>;
+
+// One user table of text columns and all its rows.
 struct TableContent {
     std::string name;
     std::vector<TextColumn> columns;
-    std::vector<std::vector<std::optional<std::string>>> rows;
+    std::vector<TextRow> rows;
 };
 
 } // namespace quiz::jet

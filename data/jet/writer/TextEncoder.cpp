@@ -5,6 +5,8 @@
 #include "jet/Layout.h"
 #include "jet/Utf8.h"
 
+#include <algorithm>
+
 namespace quiz::jet {
 namespace {
 
@@ -21,6 +23,19 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& pos)
 
 EncodedText encodeJet4(std::string_view utf8, bool compressible)
 {
+    // Plain ASCII without NUL compresses to itself: skip the decoding.
+    const bool plainAscii = std::ranges::all_of(utf8, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x01 && byte <= 0x7F;
+    });
+    if (compressible && plainAscii && utf8.size() >= minCompressedLength) {
+        EncodedText text;
+        text.bytes.reserve(compressedTextMarker.size() + utf8.size());
+        text.bytes.assign(compressedTextMarker.begin(), compressedTextMarker.end());
+        text.bytes += utf8;
+        text.length = utf8.size();
+        return text;
+    }
     std::u32string codePoints;
     codePoints.reserve(utf8.size());
     bool fitsOneByte = compressible;

@@ -54,7 +54,7 @@ std::string folded(const std::string& name)
     return out;
 }
 
-OutputTable schemaOf(const TableContent& content, Version format)
+OutputTable schemaOf(const TableShape& content, Version format)
 {
     checkName(content.name, "the table", format);
     if (folded(content.name) == folded(std::string(catalogTableName)))
@@ -82,25 +82,24 @@ OutputTable schemaOf(const TableContent& content, Version format)
 
 } // namespace
 
-UserTableEncoder::UserTableEncoder(const TableContent& content, Version format)
-    : m_content(content), m_format(format), m_schema(schemaOf(content, format)),
-      m_texts(content.columns.size()), m_cells(content.columns.size())
+UserTableEncoder::UserTableEncoder(TableShape shape, Version format)
+    : m_shape(std::move(shape)), m_format(format), m_schema(schemaOf(m_shape, format)),
+      m_texts(m_shape.columns.size()), m_cells(m_shape.columns.size())
 {
 }
 
-std::span<const std::optional<std::string_view>> UserTableEncoder::storedRow(std::size_t index)
+std::span<const std::optional<std::string_view>> UserTableEncoder::storedRow(const TextRow& row, std::size_t index)
 {
-    const auto& row = m_content.rows[index];
     const auto rowName = [index] { return "row " + std::to_string(index + 1); };
-    if (row.size() != m_content.columns.size())
+    if (row.size() != m_shape.columns.size())
         throw Error(rowName() + " has " + std::to_string(row.size()) + " values; the table has " +
-                        std::to_string(m_content.columns.size()) + " columns");
+                        std::to_string(m_shape.columns.size()) + " columns");
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (!row[i]) {
             m_cells[i].reset();
             continue;
         }
-        const TextColumn& column = m_content.columns[i];
+        const TextColumn& column = m_shape.columns[i];
         const auto where = [&] { return rowName() + ", column \"" + column.name + "\": "; };
         try {
             m_texts[i] = encodeText(*row[i], m_format, m_schema.columns[i].compressible);

@@ -16,16 +16,15 @@ namespace quiz::jet {
 // time into stored cells. Every Error names the row (counted from 1) and the column.
 class UserTableEncoder {
 public:
-    UserTableEncoder(const TableContent& content, Version format);
+    UserTableEncoder(TableShape shape, Version format);
 
     const OutputTable& schema() const { return m_schema; }
-    std::size_t rowCount() const { return m_content.rows.size(); }
 
-    // Row `index` (from 0) as stored cells, valid until the next call.
-    std::span<const std::optional<std::string_view>> storedRow(std::size_t index);
+    // The row at `index` (from 0) as stored cells, valid until the next call.
+    std::span<const std::optional<std::string_view>> storedRow(const TextRow& row, std::size_t index);
 
 private:
-    const TableContent& m_content;
+    TableShape m_shape;
     Version m_format;
     OutputTable m_schema;
     std::vector<EncodedText> m_texts;

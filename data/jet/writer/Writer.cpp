@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <exception>
 
 namespace quiz::jet {
 namespace {
@@ -37,17 +38,44 @@ const char* stepWords(fileio::ReplacementStep step)
 
 void writeDatabase(const std::filesystem::path& path, const TableContent& table, Version format)
 {
+    std::size_t next = 0;
+    writeDatabase(
+        path, TableShape{table.name, table.columns},
+        [&]() -> const TextRow* { return next < table.rows.size() ? &table.rows[next++] : nullptr; }, format);
+}
+
+void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
+                   Version format)
+{
     if (format != Version::Jet3 && format != Version::Jet4)
         throw Error("cannot write " + path.string() + ": only Jet 3 and Jet 4 files can be written");
-    std::vector<std::uint8_t> bytes;
+    // What the caller's rows throw goes back to the caller untouched, past the wording below.
+    struct SourceStopped {};
+    std::exception_ptr sourceFailure;
+    const RowSource guarded = [&]() -> const TextRow* {
+        try {
+            return rows();
+        } catch (...) {
+            sourceFailure = std::current_exception();
+            throw SourceStopped{};
+        }
+    };
+    std::optional<fileio::ReplacementFailure> failure;
     try {
-        bytes = buildDatabase(table, format, jetDateNow());
+        failure = fileio::replaceFileWith(path, [&](int descriptor) {
+            buildDatabase(shape, guarded, format, jetDateNow(),
+                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                              fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                          });
+        });
+    } catch (const SourceStopped&) {
+        std::rethrow_exception(sourceFailure);
     } catch (const Error& error) {
         throw Error("cannot write " + path.string() + ": " + error.what());
     }
-    if (const auto failure = fileio::replaceFile(path, std::as_bytes(std::span(bytes))))
+    if (failure)
         throw Error("cannot write " + path.string() + ": " + stepWords(failure->step) + ": " +
-                        failure->error.message());
+                    failure->error.message());
 }
 
 } // namespace quiz::jet

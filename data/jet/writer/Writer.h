@@ -12,4 +12,11 @@ namespace quiz::jet {
 void writeDatabase(const std::filesystem::path& path, const TableContent& table,
                    Version format = Version::Jet3);
 
+// Writes a database holding exactly this table, its rows taken from `rows` as they come and
+// written to disk page by page, so memory does not grow with the row count. Throws as the other
+// form does; an exception thrown by `rows` abandons the file and reaches the caller as it was
+// thrown, `path` untouched and no temporary file left.
+void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
+                   Version format = Version::Jet3);
+
 } // namespace quiz::jet

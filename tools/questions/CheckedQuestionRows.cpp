@@ -1,0 +1,86 @@
+#include "CheckedQuestionRows.h"
+
+#include "QuestionBuild.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quiz::questions {
+namespace {
+
+std::vector<jet::Column> builtColumns()
+{
+    std::vector<jet::Column> columns;
+    for (const auto name : questionHeader)
+        columns.push_back({std::string(name), jet::ColumnType::Text, static_cast<int>(columns.size())});
+    return columns;
+}
+
+std::vector<jet::Value> valuesOf(const QuestionRow& row)
+{
+    std::vector<jet::Value> values;
+    for (const std::string& text : row.texts)
+        values.push_back(jet::Value::ofText(text));
+    values.push_back(row.letter ? jet::Value::ofText(*row.letter) : jet::Value::null());
+    return values;
+}
+
+} // namespace
+
+CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv, jet::Version format)
+    : m_csv(csv), m_format(format), m_checker(builtColumns())
+{
+}
+
+const std::vector<std::optional<std::string>>* CheckedQuestionRows::next()
+{
+    std::optional<QuestionRow> row = m_csv.next();
+    if (!row) {
+        if (!m_findings)
+            m_findings = std::move(m_checker).findings();
+        return nullptr;
+    }
+    checkStorable(*row, m_format);
+    if (m_checker.rowCount() <= rowsPlayed)
+        m_lines.push_back(row->line);
+    if (m_checker.rowCount() < rowsPlayed)
+        m_checker.row(valuesOf(*row));
+    else
+        m_checker.row({});   // past the played rows only the count matters
+    m_cells.assign(std::make_move_iterator(row->texts.begin()), std::make_move_iterator(row->texts.end()));
+    m_cells.push_back(std::move(row->letter));
+    return &m_cells;
+}
+
+std::vector<std::string> CheckedQuestionRows::findings(const std::string& csvPath, bool faultsAsWarnings) const
+{
+    std::vector<std::string> out;
+    if (!m_findings)
+        return out;
+    for (const Finding& f : *m_findings) {
+        const bool fault = f.severity == Finding::Severity::Fault;
+        const int line = f.row ? m_lines[*f.row] : 0;
+        out.push_back(csvPlace(csvPath, line) + (fault && !faultsAsWarnings ? " fault: " : " warning: ") +
+                      (f.column ? m_csv.columnName(*f.column) + ": " : "") + f.message);
+    }
+    const std::size_t count = m_checker.rowCount();
+    if (count > rowsPlayed)
+        out.push_back(csvPlace(csvPath, m_lines[rowsPlayed]) + " warning: rows " + std::to_string(rowsPlayed + 1) +
+                      " to " + std::to_string(count) + " are never played; the game plays sets 0 to 3, rows 1 to " +
+                      std::to_string(rowsPlayed));
+    return out;
+}
+
+std::size_t CheckedQuestionRows::faultCount() const
+{
+    if (!m_findings)
+        return 0;
+    return static_cast<std::size_t>(std::ranges::count(*m_findings, Finding::Severity::Fault, &Finding::severity));
+}
+
+std::string csvPlace(const std::string& path, int line, int column)
+{
+    return path + ':' + (line > 0 ? std::to_string(line) + ':' : "") + (column > 0 ? std::to_string(column) + ':' : "");
+}
+
+} // namespace quiz::questions
