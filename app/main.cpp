@@ -1,12 +1,13 @@
 #include "CommandLine.h"
 #include "ErrorReport.h"
 
+#include "DeferredSoundPlayer.h"
+#include "FirstPaint.h"
 #include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
 #include "Form2.h"
 #include "MessageBoxPresenter.h"
 #include "ProcessExit.h"
-#include "SimpleMM.h"
 
 #include <QApplication>
 
@@ -37,10 +38,13 @@ int play(int argc, char* argv[])
     quiz::ErrorReport errors;
     // Qt reads the executable's real path, so a link to the game on the PATH finds the real folder.
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
-    quiz::Form2 form(programFolder, std::make_unique<quiz::QuestionStore>(), std::make_unique<quiz::SimpleMM>(),
-                     messages, errors);
+    auto player = std::make_unique<quiz::DeferredSoundPlayer>(quiz::soundModuleBesideProgram());
+    quiz::DeferredSoundPlayer& sound = *player;
+    quiz::Form2 form(programFolder, std::make_unique<quiz::QuestionStore>(), std::move(player), messages, errors);
     if (!form.open())
         return 1;
+    // The title screen needs no sound; a Start before this loads it itself.
+    quiz::afterFirstPaint(form, [&sound] { sound.load(); });
     return QApplication::exec();
 }
 

@@ -9,7 +9,7 @@ set(QUIZ_HOMEPAGE "https://quiztycoon.org/")
 
 # Everything the game reads or loads at run time: add a new runtime file or module here, and both
 # the installed and the portable program folder get it.
-set(QUIZ_PROGRAM_TARGETS quiztycoon)
+set(QUIZ_PROGRAM_TARGETS quiztycoon quiztycoon_sound)
 # The questions are the build's own copy: an author's data.dat beside the built game stays theirs.
 set(QUIZ_PROGRAM_FILES ${QUIZ_QUESTIONS_BUILT} ${QUIZ_FRESH_COUNTER} ${QUIZ_BIN_DIR}/zedovuzu.au)
 

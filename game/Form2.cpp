@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "FatalErrorReporter.h"
+#include "FirstPaint.h"
 #include "FormControls.h"
 #include "FormLayout.h"
 #include "GameTexts.h"
@@ -73,8 +74,9 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
       Timer1(this, std::chrono::milliseconds(layoutRow("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
 {
     setWindowTitle(toQString(kWindowCaption));
-    // Naming the format spares probing the file against every image plugin.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG")));
+    // Reading the image loads an image plugin, a few milliseconds the first frame, which shows no
+    // icon, need not wait for. Naming the format spares probing the file against every plugin.
+    afterFirstPaint(*this, [this] { setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG"))); });
     setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
     setFont(toQFont(kWindowFont));
     Timer1.setEnabled(layoutRow("Timer1").enabled);

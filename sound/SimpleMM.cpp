@@ -29,10 +29,12 @@ QAudioFormat formatOf(const DecodedSound& sound)
     return format;
 }
 
-QByteArray bytesOf(const DecodedSound& sound)
+// The bytes of the samples themselves, not a copy: a second copy of the whole sound is the
+// largest block of memory the game would ever hold.
+QByteArray bytesOf(const std::vector<std::int16_t>& samples)
 {
-    return QByteArray(reinterpret_cast<const char*>(sound.samples.data()),
-                      qsizetype(sound.samples.size() * sizeof(sound.samples[0])));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(samples.data()),
+                                   qsizetype(samples.size() * sizeof(samples[0])));
 }
 
 QString describe(QAudio::Error error)
@@ -83,7 +85,9 @@ void SimpleMM::setFile(const std::filesystem::path& path)
         goSilent(QStringLiteral("no audio output device (is a sound server running?)"));
         return;
     }
-    m_source = std::make_unique<PcmSource>(bytesOf(sound));
+    m_source.reset();
+    m_samples = std::move(sound.samples);
+    m_source = std::make_unique<PcmSource>(bytesOf(m_samples));
     m_sink = std::make_unique<QAudioSink>(device, formatOf(sound));
     m_sinkWatch = std::make_unique<QObject>();
     QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sinkWatch.get(), [this](QAudio::State state) {

@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class QAudioSink;
 
@@ -34,7 +36,8 @@ private:
 
     bool m_silent = false;
     // Members go in reverse order: the watch (and the sink's notices still queued for it) first,
-    // then the sink, then the source it reads.
+    // then the sink, then the source it reads, then the samples the source reads.
+    std::vector<std::int16_t> m_samples;
     std::unique_ptr<PcmSource> m_source;
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QObject> m_sinkWatch;

@@ -1,9 +1,11 @@
-// Launch to first window shown, and peak memory, of the game beside a bare Qt window. Run by hand
-// on an X display (scripts/with-services.sh) as: bench_launch [runs]
+// Launch to first window shown, and peak memory, of the game beside a bare Qt window with a label
+// and a push button, launched in turn. Run by hand on an X display (scripts/with-services.sh, which
+// also brings a sound server) as: bench_launch [runs]
 //
 // Each run starts the program, waits for its first top-level window to be mapped (a MapNotify on
 // the root window) and then painted (a pixel inside it turns the colour the program paints there),
-// then ends it and reads its peak resident size from wait4.
+// lets it run one second more, so that what it does after its first frame counts too, then ends it
+// and reads its peak resident size from wait4.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <poll.h>
@@ -78,6 +81,7 @@ Launch launchOnce(xcb_connection_t* x, const Program& program)
         usleep(200);
     }
     const double shown = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
@@ -96,7 +100,7 @@ std::filesystem::path gameFolder()
     const std::filesystem::path bin = QUIZ_BIN_DIR;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench-launch-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    for (const char* file : {"quiztycoon", "data.dat", "zedovuzu.au"})
+    for (const char* file : {"quiztycoon", SOUND_MODULE, "data.dat", "zedovuzu.au"})
         std::filesystem::copy_file(bin / file, folder / file, std::filesystem::copy_options::overwrite_existing);
     std::ofstream(folder / "data2.dat", std::ios::binary) << "0\r\n";
     return folder;

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "FileBytes.h"
 #include "QuestionStore.h"
 
 #include <QDir>
@@ -52,6 +53,24 @@ TEST(EndToEnd, StartUpRotatesTheCounterAndShowsTheTitleScreen)
 
     Desktop::requestClose(*window);
     EXPECT_EQ(game.waitForExit(10s), 0) << "closing the title screen ends the program without a message";
+}
+
+// Guards against a game that looks for its sound module beside the link it was started through
+// instead of beside itself, and so plays silent once installed.
+TEST(EndToEnd, StartedThroughALinkLoadsTheSoundModuleBesideItself)
+{
+    GameProcess game(std::string("0\r\n"), GameProcess::Start::ThroughLink);
+    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    ASSERT_TRUE(window) << game.standardError().toStdString();
+    const std::string module = (game.folder() / QUIZ_SOUND_MODULE).string();
+    const auto loaded = [&] {
+        return readFile("/proc/" + std::to_string(game.pid()) + "/maps").find(module) != std::string::npos;
+    };
+    EXPECT_TRUE(waitUntil(loaded, 5s)) << game.standardError().toStdString();
+    EXPECT_FALSE(game.standardError().contains("Sound off")) << game.standardError().toStdString();
+
+    Desktop::requestClose(*window);
+    EXPECT_EQ(game.waitForExit(10s), 0);
 }
 
 // Guards against a real run that cannot be won: nine right answers from set 3 through real clicks.

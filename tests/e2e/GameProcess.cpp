@@ -5,17 +5,22 @@
 
 namespace quiz::test {
 
-GameProcess::GameProcess(const std::optional<std::string>& counter)
+GameProcess::GameProcess(const std::optional<std::string>& counter, Start start)
 {
     const std::filesystem::path bin = QUIZ_BIN_DIR;
-    for (const char* file : {"quiztycoon", "data.dat", "zedovuzu.au"})
+    for (const char* file : {"quiztycoon", QUIZ_SOUND_MODULE, "data.dat", "zedovuzu.au"})
         std::filesystem::copy_file(bin / file, folder() / file);
     if (counter)
         writeFile(folder() / "data2.dat", *counter);
+    std::filesystem::path program = folder() / "quiztycoon";
+    if (start == Start::ThroughLink) {
+        std::filesystem::create_symlink(program, m_linkFolder / "quiztycoon");
+        program = m_linkFolder / "quiztycoon";
+    }
     m_process.setWorkingDirectory("/");
     m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     m_process.setStandardErrorFile(QString::fromStdString((m_logFolder / "stderr.txt").string()));
-    startProgram(m_process, QString::fromStdString((folder() / "quiztycoon").string()), {});
+    startProgram(m_process, QString::fromStdString(program.string()), {});
 }
 
 GameProcess::~GameProcess()

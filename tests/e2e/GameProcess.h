@@ -12,11 +12,13 @@
 
 namespace quiz::test {
 
-// The built program copied with data.dat and zedovuzu.au into a folder of its own, with
-// data2.dat holding `counter` (none: no data2.dat), started from another working folder.
+// The built program copied with its sound module, data.dat and zedovuzu.au into a folder of its
+// own, with data2.dat holding `counter` (none: no data2.dat), started from another working folder,
+// either directly or through a link to it in a third folder, as an installed game is.
 class GameProcess {
 public:
-    explicit GameProcess(const std::optional<std::string>& counter);
+    enum class Start { Directly, ThroughLink };
+    explicit GameProcess(const std::optional<std::string>& counter, Start start = Start::Directly);
     ~GameProcess();
 
     const std::filesystem::path& folder() const { return m_folder.path(); }
@@ -31,6 +33,7 @@ public:
 private:
     TemporaryFolder m_folder;
     TemporaryFolder m_logFolder;   // outside the program's folder, so the game never sees the log
+    TemporaryFolder m_linkFolder;
     QProcess m_process;
 };
 

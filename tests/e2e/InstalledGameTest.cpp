@@ -178,7 +178,7 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
     ASSERT_EQ(tar.exitStatus, 0) << tar.err;
     const fs::path folder = unpacked / ("quiztycoon-" QUIZ_VERSION);
     EXPECT_EQ(namesIn(folder),
-              (std::vector<std::string>{"data.dat", "data2.dat", "quiztycoon", "zedovuzu.au"}));
+              (std::vector<std::string>{"data.dat", "data2.dat", "quiztycoon", "quiztycoon-sound.so", "zedovuzu.au"}));
     const Player owner(::getuid());
 
     for (const char* expected : {" 1 \r\n", " 2 \r\n"}) {

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace quiz::test {
 namespace {
 
 // Guards against a window that can be resized, opens off-centre, lacks its caption or icon (an
-// icon resource not linked in shows none).
+// icon resource not linked in shows none; the icon comes once the window has painted).
 TEST(Window, FixedSizeCentredWithCaptionAndIcon)
 {
     GameHarness game(numberedQuestions(9, cyclingLetter));
@@ -19,7 +20,7 @@ TEST(Window, FixedSizeCentredWithCaptionAndIcon)
     EXPECT_EQ(window.windowTitle(), "Want To Be A Quiztycoon?");
     EXPECT_EQ(window.size(), QSize(792, 573));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }, 2000));
     const QRect screen = window.screen()->availableGeometry();
     // Placed before the first show, when the frame the platform adds is not yet known.
     const QPoint offCentre = window.frameGeometry().center() - screen.center();

@@ -1,0 +1,92 @@
+#include "DeferredSoundPlayer.h"
+
+#include "SoundModuleEntry.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <system_error>
+
+#include <dlfcn.h>
+
+namespace quiz {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSound, "quiz.sound")
+
+QString nameOf(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+DeferredSoundPlayer::DeferredSoundPlayer(std::filesystem::path modulePath) : m_modulePath(std::move(modulePath)) {}
+
+DeferredSoundPlayer::~DeferredSoundPlayer() = default;
+
+void DeferredSoundPlayer::setFile(const std::filesystem::path& path)
+{
+    m_file = path;
+    if (m_player)
+        m_player->setFile(path);
+}
+
+void DeferredSoundPlayer::play()
+{
+    load();
+    if (m_player)
+        m_player->play();
+}
+
+void DeferredSoundPlayer::stop()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+void DeferredSoundPlayer::load()
+{
+    if (m_tried)
+        return;
+    m_tried = true;
+    m_player = openModule();
+    if (m_player && m_file)
+        m_player->setFile(*m_file);
+}
+
+std::unique_ptr<SoundPlayer> DeferredSoundPlayer::openModule()
+{
+    // dlopen searches the library path for a name without a folder; only the file beside us will do.
+    if (!m_modulePath.is_absolute()) {
+        qCWarning(lcSound).noquote() << "Sound off: no folder for the sound module" << nameOf(m_modulePath);
+        return nullptr;
+    }
+    // Never closed: the player's code lives in it, and Qt Multimedia is not made to be unloaded.
+    // Every symbol is bound now, so a module that does not fit fails here and not in a later call.
+    void* module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        qCWarning(lcSound).noquote() << "Sound off: cannot load the sound module:" << QString::fromLocal8Bit(dlerror());
+        return nullptr;
+    }
+    auto* make = reinterpret_cast<MakeSoundPlayer*>(dlsym(module, kMakeSoundPlayerSymbol));
+    if (!make) {
+        qCWarning(lcSound).noquote() << "Sound off:" << nameOf(m_modulePath) << "is not the game's sound module";
+        return nullptr;
+    }
+    std::unique_ptr<SoundPlayer> player(make());
+    if (!player)
+        qCWarning(lcSound).noquote() << "Sound off:" << nameOf(m_modulePath) << "made no sound player";
+    return player;
+}
+
+std::filesystem::path soundModuleBesideProgram()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Without /proc the path has no folder, and the game is silent as with a missing module.
+    return program.parent_path() / QUIZ_SOUND_MODULE;
+}
+
+} // namespace quiz

@@ -1,0 +1,54 @@
+#include "FirstPaint.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quiz::test {
+namespace {
+
+class LoggingWidget : public QWidget {
+public:
+    explicit LoggingWidget(std::vector<std::string>& log) : m_log(log) { resize(200, 100); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), Qt::blue);
+        m_log.push_back("paint");
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Guards against deferred work that runs before the first frame (holding it up), never, or again
+// with every later paint.
+TEST(FirstPaint, WorkRunsOnceAfterTheFirstPaint)
+{
+    std::vector<std::string> log;
+    LoggingWidget widget(log);
+    afterFirstPaint(widget, [&log] { log.push_back("work"); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.empty()) << "the work ran before the widget showed";
+
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(QTest::qWaitFor([&log] { return !log.empty() && log.back() == "work"; }, 2000)) << "no work";
+    widget.repaint();
+    widget.update();
+    QTest::qWait(50);
+
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.front(), "paint");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "work"), 1) << "the work ran again with a later paint";
+}
+
+} // namespace
+} // namespace quiz::test
