@@ -77,7 +77,7 @@ std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
 QImage launchAndClose(const fs::path& program, const Player& player)
 {
     const auto game = startAs(program, player);
-    const auto window = Desktop::waitForWindow(game->processId(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game->processId(), gameWindowName, 20s);
     if (!window)
         return {};
     QImage title;
@@ -130,7 +130,7 @@ TEST(InstalledGame, EachPlayerPlaysTheirOwnRotation)
     const QImage title = launchAndClose(link, first);
     ASSERT_FALSE(title.isNull()) << "the installed game shows no window";
     EXPECT_EQ(title.size(), QSize(792, 573));
-    EXPECT_EQ(title.pixelColor(kInsideAnswerBoxA), QColor(0, 0, 0)) << "the title screen covers the answers";
+    EXPECT_EQ(title.pixelColor(insideAnswerBoxA), QColor(0, 0, 0)) << "the title screen covers the answers";
     EXPECT_EQ(readFile(first.counter()), " 1 \r\n");
 
     for (const char* expected : {" 2 \r\n", " 3 \r\n"}) {
@@ -189,9 +189,9 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
     // A read-only data2.dat in a folder the player may write is an error, as it always was.
     fs::permissions(folder / "data2.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto game = startAs(folder / "quiztycoon", owner);
-    const auto box = Desktop::waitForWindow(game->processId(), kMessageName, 20s);
+    const auto box = Desktop::waitForWindow(game->processId(), messageName, 20s);
     ASSERT_TRUE(box) << "no error for the read-only data2.dat";
-    EXPECT_FALSE(Desktop::findWindow(game->processId(), kGameWindowName)) << "no game window";
+    EXPECT_FALSE(Desktop::findWindow(game->processId(), gameWindowName)) << "no game window";
     Desktop::requestClose(*box);
     EXPECT_EQ(waitForExit(*game, 10s), 1);
     EXPECT_EQ(readFile(folder / "data2.dat"), " 2 \r\n");
