@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view ResetForm = "0\r\n";
+constexpr std::string_view resetForm = "0\r\n";
 
 std::string quoted(const fs::path& file)
 {
@@ -108,10 +108,10 @@ std::string shown(std::string_view text)
         else if (c == '\t')
             out += "\\t";
         else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
-            static constexpr char Hex[] = "0123456789ABCDEF";
+            static constexpr char hexDigits[] = "0123456789ABCDEF";
             out += "\\x";
-            out += Hex[static_cast<unsigned char>(c) >> 4];
-            out += Hex[static_cast<unsigned char>(c) & 0xF];
+            out += hexDigits[static_cast<unsigned char>(c) >> 4];
+            out += hexDigits[static_cast<unsigned char>(c) & 0xF];
         } else
             out += c;
     }
@@ -183,7 +183,7 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const fileio::Rename
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
     if (*setNumber < 0 || *setNumber >= setsPlayed) {
-        writeCounter(counterFile, ResetForm, rename);
+        writeCounter(counterFile, resetForm, rename);
         return 0;
     }
     writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-
 #include <cstdint>
 
 namespace quiz {
@@ -31,8 +28,5 @@ inline constexpr Colour windowText{Colour::Source::WindowText, 0};
 inline constexpr Colour standard{Colour::Source::Standard, 0};
 inline constexpr Colour transparent{Colour::Source::Transparent, 0};
 } // namespace colours
-
-// The one place where 0x00BBGGRR becomes a QColor, and a scheme role becomes its colour.
-QColor toQColor(Colour colour, const QPalette& scheme);
 
 } // namespace quiz

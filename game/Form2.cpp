@@ -7,6 +7,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
+#include "QtColour.h"
 #include "QtText.h"
 #include "WindowFrame.h"
 
@@ -72,12 +73,12 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
       SimpleMM1(std::move(player)),
       Timer1(this, std::chrono::milliseconds(layoutRow("Timer1").intervalMs), [this] { guarded(&Form2::Timer1_Timer); })
 {
-    setWindowTitle(toQString(kWindowCaption));
+    setWindowTitle(toQString(windowCaption));
     // Reading the image loads an image plugin, a few milliseconds the first frame, which shows no
     // icon, need not wait for. Naming the format spares probing the file against every plugin.
     afterFirstPaint(*this, [this] { setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icons/quiztycoon.png"), "PNG"))); });
-    setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
-    setFont(toQFont(kWindowFont));
+    setFixedSize(twipsToPixels(clientArea.width), twipsToPixels(clientArea.height));
+    setFont(toQFont(windowFont));
     Timer1.setEnabled(layoutRow("Timer1").enabled);
 
     m_tabOrder = buildControls(*this);
@@ -115,7 +116,7 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     onClick(Command1, &Form2::Command1_Click);
 
     // Hidden as well as covered, so that a screen reader does not read out what no player can see.
-    for (const ControlRow& row : kFormLayout)
+    for (const ControlRow& row : formLayout)
         if (liesUnder(row, layoutRow("shpOne")))
             m_underCover.push_back(findChild<QWidget*>(toQString(row.name), Qt::FindDirectChildrenOnly));
     for (QWidget* covered : m_underCover)
@@ -184,24 +185,24 @@ void Form2::cmdStart_Click()
     Timer1.setEnabled(true);
 }
 
-void Form2::cmdA_Click() { judge("A", kCorrectMessage); }
-void Form2::cmdB_Click() { judge("B", kCorrectMessageB); }
-void Form2::cmdC_Click() { judge("C", kCorrectMessage); }
-void Form2::cmdD_Click() { judge("D", kCorrectMessage); }
+void Form2::cmdA_Click() { judge("A", correctMessage); }
+void Form2::cmdB_Click() { judge("B", correctMessageB); }
+void Form2::cmdC_Click() { judge("C", correctMessage); }
+void Form2::cmdD_Click() { judge("D", correctMessage); }
 
 void Form2::judge(std::string_view letter, std::string_view rightMessage)
 {
     const jet::Value stored = Data1->storedLetter();
     if (!stored.isText() || stored.text != letter) {
-        endWith(toQString(kWrongMessageStart) + QString::fromStdString(stored.text)
-                + toQString(kWrongMessageEnd));
+        endWith(toQString(wrongMessageStart) + QString::fromStdString(stored.text)
+                + toQString(wrongMessageEnd));
         return;
     }
-    setTimeLeft(toQString(kFullTime));
+    setTimeLeft(toQString(fullTime));
     Timer1.setEnabled(false);
-    txtMoney->setText(toQString(kMoneyLadder.at(std::size_t(QuestionNumber - 1))));
-    if (QuestionNumber == kLastQuestion) {
-        endWith(toQString(kWinMessage));
+    txtMoney->setText(toQString(moneyLadder.at(std::size_t(QuestionNumber - 1))));
+    if (QuestionNumber == lastQuestion) {
+        endWith(toQString(winMessage));
         return;
     }
     m_messages.show(this, toQString(rightMessage));
@@ -211,7 +212,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
     SimpleMM1->play();
 }
 
-void Form2::Command1_Click() { endWith(toQString(kWalkAwayMessageStart) + txtMoney->text()); }
+void Form2::Command1_Click() { endWith(toQString(walkAwayMessageStart) + txtMoney->text()); }
 
 void Form2::Timer1_Timer()
 {
@@ -225,7 +226,7 @@ void Form2::Timer1_Timer()
     // Behind an ending's message the count may reach 0, but the game ends only once.
     if (m_phase == Phase::Ending)
         return;
-    endWith(toQString(kTimeOutMessage));
+    endWith(toQString(timeOutMessage));
 }
 
 void Form2::Form_Unload()

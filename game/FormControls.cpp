@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "PushButton.h"
+#include "QtColour.h"
 #include "QtText.h"
 #include "ShapeControl.h"
 
@@ -114,7 +115,7 @@ std::vector<QWidget*> buildControls(QWidget& form)
 {
     std::vector<std::pair<int, QWidget*>> focusable;
     // A child made later is drawn over the ones made before it.
-    for (auto it = kFormLayout.rbegin(); it != kFormLayout.rend(); ++it) {
+    for (auto it = formLayout.rbegin(); it != formLayout.rend(); ++it) {
         const ControlRow& row = *it;
         QWidget* widget = makeWidget(row, form);
         if (!widget)

@@ -44,16 +44,16 @@ struct ControlRow {
     std::string_view accessibleDescription{};
 };
 
-inline constexpr std::string_view kWindowCaption = "Want To Be A Quiztycoon?";
-inline constexpr TwipRect kClientArea{0, 0, 11880, 8595};
-inline constexpr FontChoice kWindowFont{"MS Sans Serif", 8.25, false};
+inline constexpr std::string_view windowCaption = "Want To Be A Quiztycoon?";
+inline constexpr TwipRect clientArea{0, 0, 11880, 8595};
+inline constexpr FontChoice windowFont{"MS Sans Serif", 8.25, false};
 
-inline constexpr std::string_view kRightsNotice =
+inline constexpr std::string_view rightsNotice =
     "Game \xC2\xA9 2026 the Quiztycoon authors. Names of companies and products in the questions "
     "belong to their owners.";
 
 // Listed front to back: where two controls overlap, the earlier one is drawn over the later one.
-inline constexpr std::array kFormLayout{
+inline constexpr std::array formLayout{
     ControlRow{.name = "cmdStart", .kind = ControlKind::Button, .rect = {8880, 6480, 2415, 735},
                 .rank = 1, .tabIndex = 17, .text = "Click Here To Start Playing!"},
     ControlRow{.name = "Command1", .kind = ControlKind::Button, .rect = {480, 7560, 1095, 375},
@@ -84,7 +84,7 @@ inline constexpr std::array kFormLayout{
                 .foreground = colours::magenta, .font = {"Revue BT", 29.25, true},
                 .alignment = Alignment::Centre},
     ControlRow{.name = "lblThree", .rect = {1800, 6720, 3375, 615}, .rank = 10, .tabIndex = 20,
-                .text = kRightsNotice, .background = colours::black, .foreground = colours::white,
+                .text = rightsNotice, .background = colours::black, .foreground = colours::white,
                 .alignment = Alignment::Left},
     ControlRow{.name = "lblTwo", .rect = {1800, 4200, 9735, 1095}, .rank = 11, .tabIndex = 19,
                 .text = "Want To Be A Quiztycoon", .background = colours::black,
@@ -167,19 +167,19 @@ constexpr bool isWidget(const ControlRow& c)
 
 constexpr bool namesAreUnique()
 {
-    for (std::size_t i = 0; i < kFormLayout.size(); ++i)
-        for (std::size_t j = i + 1; j < kFormLayout.size(); ++j)
-            if (kFormLayout[i].name == kFormLayout[j].name)
+    for (std::size_t i = 0; i < formLayout.size(); ++i)
+        for (std::size_t j = i + 1; j < formLayout.size(); ++j)
+            if (formLayout[i].name == formLayout[j].name)
                 return false;
     return true;
 }
 
 constexpr bool everyControlInsideClientArea()
 {
-    for (const auto& c : kFormLayout)
+    for (const auto& c : formLayout)
         if (isWidget(c) && (c.rect.left < 0 || c.rect.top < 0 || c.rect.width <= 0 || c.rect.height <= 0
-                            || c.rect.left + c.rect.width > kClientArea.width
-                            || c.rect.top + c.rect.height > kClientArea.height))
+                            || c.rect.left + c.rect.width > clientArea.width
+                            || c.rect.top + c.rect.height > clientArea.height))
             return false;
     return true;
 }
@@ -187,18 +187,18 @@ constexpr bool everyControlInsideClientArea()
 // Twips that fall between pixels would be rounded differently by each control.
 constexpr bool everyRectangleOnWholePixels()
 {
-    for (const auto& c : kFormLayout)
+    for (const auto& c : formLayout)
         for (int v : {c.rect.left, c.rect.top, c.rect.width, c.rect.height})
-            if (v % kTwipsPerPixel != 0)
+            if (v % twipsPerPixel != 0)
                 return false;
-    return kClientArea.width % kTwipsPerPixel == 0 && kClientArea.height % kTwipsPerPixel == 0;
+    return clientArea.width % twipsPerPixel == 0 && clientArea.height % twipsPerPixel == 0;
 }
 
 // The widgets are built back to front from this order, so the ranks must follow it.
 constexpr bool ranksFollowTableOrder()
 {
     int expected = 1;
-    for (const auto& c : kFormLayout)
+    for (const auto& c : formLayout)
         if (isWidget(c) && c.rank != expected++)
             return false;
     return true;
@@ -208,7 +208,7 @@ constexpr bool ranksFollowTableOrder()
 constexpr bool windowedControlsInFront()
 {
     bool seenWindowless = false;
-    for (const auto& c : kFormLayout) {
+    for (const auto& c : formLayout) {
         const bool windowed = c.kind == ControlKind::Button || c.kind == ControlKind::TextBox;
         if (windowed && seenWindowless)
             return false;
@@ -219,9 +219,9 @@ constexpr bool windowedControlsInFront()
 
 constexpr bool tabIndicesAreUnique()
 {
-    for (std::size_t i = 0; i < kFormLayout.size(); ++i)
-        for (std::size_t j = i + 1; j < kFormLayout.size(); ++j)
-            if (kFormLayout[i].tabIndex >= 0 && kFormLayout[i].tabIndex == kFormLayout[j].tabIndex)
+    for (std::size_t i = 0; i < formLayout.size(); ++i)
+        for (std::size_t j = i + 1; j < formLayout.size(); ++j)
+            if (formLayout[i].tabIndex >= 0 && formLayout[i].tabIndex == formLayout[j].tabIndex)
                 return false;
     return true;
 }
@@ -245,7 +245,7 @@ constexpr bool liesUnder(const ControlRow& c, const ControlRow& cover)
 
 consteval const ControlRow& layoutRow(std::string_view name)
 {
-    for (const auto& c : kFormLayout)
+    for (const auto& c : formLayout)
         if (c.name == name)
             return c;
     throw "no such control";   // a compile error: the name is not in the table

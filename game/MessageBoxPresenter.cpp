@@ -8,7 +8,7 @@ namespace quiz {
 
 std::unique_ptr<QMessageBox> makeMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
+    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(messageTitle), text, QMessageBox::NoButton, parent);
     // The walk-away message quotes whatever the player typed into the winnings box.
     box->setTextFormat(Qt::PlainText);
     // Not the standard OK, which some desktops decorate with a tick even on "that selection is

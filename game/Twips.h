@@ -3,8 +3,8 @@
 namespace quiz {
 
 // Every place and size on the window is given in twips; 15 of them make one logical pixel.
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int twipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips) { return twips / twipsPerPixel; }
 
 } // namespace quiz

@@ -22,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A window manager answers within a few milliseconds; one that never does must not hold up the start.
-constexpr auto kAnswerTimeout = 200ms;
+constexpr auto answerTimeout = 200ms;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -90,7 +90,7 @@ QMargins expectedFrameMargins(QWidget& window)
     xcb_flush(connection);
 
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
     do {
         if (const auto margins = frameExtents(connection, id, extents)) {
             const qreal scale = window.devicePixelRatioF();

@@ -46,9 +46,9 @@ DecodedSound decodeAu(const std::filesystem::path& path)
     // more than the file holds.
     if (file.frames() > 0)
         sound.samples.reserve(std::size_t(file.frames()) * std::size_t(sound.channels));
-    constexpr sf_count_t PieceFrames = 4096;
-    std::vector<float> piece(std::size_t(PieceFrames) * std::size_t(sound.channels));
-    while (const sf_count_t frames = file.readf(piece.data(), PieceFrames)) {
+    constexpr sf_count_t pieceFrames = 4096;
+    std::vector<float> piece(std::size_t(pieceFrames) * std::size_t(sound.channels));
+    while (const sf_count_t frames = file.readf(piece.data(), pieceFrames)) {
         const auto end = piece.begin() + std::ptrdiff_t(frames * sound.channels);
         for (auto it = piece.begin(); it != end; ++it)
             sound.samples.push_back(toSample(*it));

@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcSound, "quiz.sound")
 
 // How far the sink may run ahead. Neither starting nor stopping waits for it, so it only has to
 // cover the longest stall of the user-interface thread, such as a message box opening.
-constexpr int BufferMs = 200;
+constexpr int bufferMs = 200;
 
 QAudioFormat formatOf(const DecodedSound& sound)
 {
@@ -103,7 +103,7 @@ void SimpleMM::play()
     m_sink->stop();
     m_source->rewind();
     // The sink keeps the size the server granted last time, which shrinks with every start.
-    m_sink->setBufferSize(m_sink->format().bytesForDuration(BufferMs * 1000));
+    m_sink->setBufferSize(m_sink->format().bytesForDuration(bufferMs * 1000));
     m_sink->start(m_source.get());
     if (isFatal(m_sink->error()))
         goSilent(describe(m_sink->error()));

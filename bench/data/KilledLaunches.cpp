@@ -1,5 +1,5 @@
 // Kills launches in the middle of their rotation step and counts the temporary files they leave
-// beside the counter. Run by hand: KilledLaunches [launches, default 1000].
+// beside the counter. Run by hand: bench_killed_launches [launches, default 1000].
 #include "QuestionSetCounter.h"
 
 #include <signal.h>

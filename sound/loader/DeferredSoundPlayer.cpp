@@ -70,7 +70,7 @@ std::unique_ptr<SoundPlayer> DeferredSoundPlayer::openModule()
         qCWarning(lcSound).noquote() << "Sound off: cannot load the sound module:" << QString::fromLocal8Bit(dlerror());
         return nullptr;
     }
-    auto* make = reinterpret_cast<MakeSoundPlayer*>(dlsym(module, kMakeSoundPlayerSymbol));
+    auto* make = reinterpret_cast<MakeSoundPlayer*>(dlsym(module, makeSoundPlayerSymbol));
     if (!make) {
         qCWarning(lcSound).noquote() << "Sound off:" << nameOf(m_modulePath) << "is not the game's sound module";
         return nullptr;

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "FileBytes.h"
+#include "RunProgram.h"
 #include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +41,7 @@ TEST_P(CommandLine, AnswersWithoutTouchingAFile)
 
     std::vector<std::string> argv = {(folder / "quiztycoon").string()};
     argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
-    const test::ProcessOutput output = test::runProcess({argv, {}, {}, folder.path()}, 20s);
+    const test::ProcessOutput output = test::runProgramIn(folder.path(), argv, 20s);
 
     EXPECT_EQ(output.exitStatus, GetParam().exitStatus);
     if (*GetParam().out)

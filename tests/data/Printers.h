@@ -18,8 +18,8 @@ namespace jet {
 
 inline void PrintTo(const Value& v, std::ostream* os)
 {
-    static constexpr const char* Kinds[] = {"Null", "Text", "Number", "Other"};
-    *os << Kinds[static_cast<int>(v.kind)] << " \"" << v.text << "\" " << v.number;
+    static constexpr const char* kindNames[] = {"Null", "Text", "Number", "Other"};
+    *os << kindNames[static_cast<int>(v.kind)] << " \"" << v.text << "\" " << v.number;
 }
 
 } // namespace jet

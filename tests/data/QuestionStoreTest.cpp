@@ -25,7 +25,7 @@ using test::questionTable;
 using test::TemporaryFolder;
 using testing::HasSubstr;
 
-const auto Formats = testing::Values(jet::Version::Jet3, jet::Version::Jet4);
+const auto formats = testing::Values(jet::Version::Jet3, jet::Version::Jet4);
 
 BoundTexts textsOfRow(int row)
 {
@@ -112,7 +112,7 @@ TEST_P(GameWalk, MoveAndMoveNextReachTheSetsRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, GameWalk,
-    testing::Combine(Formats, testing::Values(WalkCase{"LastSetEndsOnLastRow", 36, 27, 9},
+    testing::Combine(formats, testing::Values(WalkCase{"LastSetEndsOnLastRow", 36, 27, 9},
                                               WalkCase{"FirstSet", 36, 0, 9},
                                               WalkCase{"ShortTableRunsOut", 30, 27, 3},
                                               WalkCase{"OffsetAtRowCount", 36, 36, 0},
@@ -162,7 +162,7 @@ TEST_P(Cursor, ExtremeCountsLeaveTheTableWithoutError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Cursor, Formats, [](const auto& info) { return formatName(info.param); });
+INSTANTIATE_TEST_SUITE_P(formats, Cursor, formats, [](const auto& info) { return formatName(info.param); });
 
 struct LayoutCase {
     const char* name;
@@ -199,7 +199,7 @@ void setCell(jet::TableContent& table, std::size_t column, std::optional<std::st
 INSTANTIATE_TEST_SUITE_P(
     Columns, Layout,
     testing::Combine(
-        Formats,
+        formats,
         testing::Values(
             LayoutCase{"LetterColumnFirst", {"Answer", "Question", "A", "B", "C", "D"}, {},
                        jet::Value::ofText("D 0"), textsOfRow(0)},
@@ -207,13 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                        jet::Value::ofText("A"), textsOfRow(0)},
             LayoutCase{"NamesInOtherCase", {"question", "a", "b", "c", "d", "Answer"}, {},
                        jet::Value::ofText("A"), {"question 0", "a 0", "b 0", "c 0", "d 0"}},
-            LayoutCase{"NullLetter", test::QuestionColumns, [](auto& t) { setCell(t, 5, std::nullopt); },
+            LayoutCase{"NullLetter", test::questionColumns, [](auto& t) { setCell(t, 5, std::nullopt); },
                        jet::Value::null(), textsOfRow(0)},
-            LayoutCase{"EmptyLetterIsNotNull", test::QuestionColumns, [](auto& t) { setCell(t, 5, ""); },
+            LayoutCase{"EmptyLetterIsNotNull", test::questionColumns, [](auto& t) { setCell(t, 5, ""); },
                        jet::Value::ofText(""), textsOfRow(0)},
-            LayoutCase{"LowerCaseLetter", test::QuestionColumns, [](auto& t) { setCell(t, 5, "b"); },
+            LayoutCase{"LowerCaseLetter", test::questionColumns, [](auto& t) { setCell(t, 5, "b"); },
                        jet::Value::ofText("b"), textsOfRow(0)},
-            LayoutCase{"NullTextsShowEmpty", test::QuestionColumns,
+            LayoutCase{"NullTextsShowEmpty", test::questionColumns,
                        [](auto& t) { setCell(t, 0, std::nullopt), setCell(t, 4, std::nullopt); },
                        jet::Value::ofText("A"), {"", "A 0", "B 0", "C 0", ""}},
             LayoutCase{"BoundColumnMissing", {"Question", "A", "B", "C", "X", "Answer"}, {},
@@ -236,7 +236,7 @@ TEST_P(ShortTable, FiveColumnsHaveNoLetter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ShortTable, Formats, [](const auto& info) { return formatName(info.param); });
+INSTANTIATE_TEST_SUITE_P(formats, ShortTable, formats, [](const auto& info) { return formatName(info.param); });
 
 class Damaged : public testing::TestWithParam<jet::Version> {};
 
@@ -312,7 +312,7 @@ TEST_P(Damaged, RuinedLatePageSparesTheEarlyRows)
     EXPECT_EQ(store.boundTexts(), textsOfRow(27)) << "a failed move must not move";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Damaged, Formats, [](const auto& info) { return formatName(info.param); });
+INSTANTIATE_TEST_SUITE_P(formats, Damaged, formats, [](const auto& info) { return formatName(info.param); });
 
 struct OpenErrorCase {
     const char* name;
@@ -347,7 +347,7 @@ TEST_P(OpenError, NamesTheFaultAndLeavesNoCurrentRow)
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenError,
     testing::Combine(
-        Formats,
+        formats,
         testing::Values(
             OpenErrorCase{"NoFile", [](const fs::path&, jet::Version) {},
                           [](const fs::path& p) { return "Could not find file '" + p.string() + "'."; }},

@@ -1,6 +1,6 @@
 #include "Desktop.h"
 
-#include "ChildProcess.h"
+#include "RunProgram.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,7 +23,7 @@ QString xdotool(const QStringList& arguments, int* exitCode = nullptr)
     std::vector<std::string> argv{"xdotool"};
     for (const QString& argument : arguments)
         argv.push_back(argument.toStdString());
-    const ProcessOutput result = runProcess({argv}, 10s);
+    const ProcessOutput result = runProgram(argv, 10s);
     if (exitCode)
         *exitCode = result.exitStatus;
     return QString::fromLocal8Bit(result.out).trimmed();

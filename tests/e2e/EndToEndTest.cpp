@@ -13,8 +13,8 @@
 namespace quiz::test {
 namespace {
 
-const QString kRight = "That is correct, click OK to continue!";
-const QString kRightB = "That is correct! Click OK to continue!";
+const QString rightText = "That is correct, click OK to continue!";
+const QString rightTextB = "That is correct! Click OK to continue!";
 
 // The right letters of the nine questions from `startRow`, read the way the game reads them.
 std::vector<char> rightLetters(const std::filesystem::path& database, int startRow)
@@ -41,14 +41,14 @@ void saveScreenshot(const QImage& image, const char* name)
 TEST(EndToEnd, StartUpRotatesTheCounterAndShowsTheTitleScreen)
 {
     GameProcess game(std::string("0\r\n"));
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     EXPECT_EQ(game.counterFile(), " 1 \r\n");
 
     QImage title;
     EXPECT_TRUE(waitUntil([&] { return (title = Desktop::grab(*window)).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
     EXPECT_EQ(title.size(), QSize(792, 573));
-    EXPECT_EQ(title.pixelColor(kInsideAnswerBoxA), QColor(0, 0, 0)) << "the cover hides the answers";
+    EXPECT_EQ(title.pixelColor(insideAnswerBoxA), QColor(0, 0, 0)) << "the cover hides the answers";
     saveScreenshot(title, "title-screen.png");
 
     Desktop::requestClose(*window);
@@ -60,7 +60,7 @@ TEST(EndToEnd, StartUpRotatesTheCounterAndShowsTheTitleScreen)
 TEST(EndToEnd, StartedThroughALinkLoadsTheSoundModuleBesideItself)
 {
     GameProcess game(std::string("0\r\n"), GameProcess::Start::ThroughLink);
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     const std::string module = (game.folder() / QUIZ_SOUND_MODULE).string();
     const auto loaded = [&] {
@@ -77,11 +77,11 @@ TEST(EndToEnd, StartedThroughALinkLoadsTheSoundModuleBesideItself)
 TEST(EndToEnd, WinsAGameThroughClicks)
 {
     GameProcess game(std::string(" 3 \r\n"));
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     const std::vector<char> letters = rightLetters(game.folder() / "data.dat", 27);
 
-    Desktop::click(*window, kStartButton);
+    Desktop::click(*window, startButton);
     QImage question;
     ASSERT_TRUE(waitUntil([&] { return showsGameScreen(question = Desktop::grab(*window)); }, 5s));
     saveScreenshot(question, "question.png");
@@ -90,7 +90,7 @@ TEST(EndToEnd, WinsAGameThroughClicks)
         SCOPED_TRACE("question " + std::to_string(n + 1));
         Desktop::click(*window, answerButton(letters[n]));
         if (n + 1 < letters.size())
-            answerMessage(game, letters[n] == 'B' ? kRightB : kRight);
+            answerMessage(game, letters[n] == 'B' ? rightTextB : rightText);
         else
             answerMessage(game, "You have won one billion dollars playing Quiztycoon!");
         if (HasFatalFailure())
@@ -104,12 +104,12 @@ TEST(EndToEnd, WinsAGameThroughClicks)
 TEST(EndToEnd, WrongAnswerNamesTheRightLetterAndEnds)
 {
     GameProcess game(std::string("0\r\n"));
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     const char right = rightLetters(game.folder() / "data.dat", 0).front();
     const char wrong = right == 'A' ? 'B' : 'A';
 
-    Desktop::click(*window, kStartButton);
+    Desktop::click(*window, startButton);
     ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
     Desktop::click(*window, answerButton(wrong));
     answerMessage(game, QString("I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.").arg(right));
@@ -123,7 +123,7 @@ TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
     // Set 1 opens with B right, then another letter: B answers the first question right and the
     // second wrong.
     GameProcess game(std::string("1\r\n"));
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     const std::vector<char> letters = rightLetters(game.folder() / "data.dat", 9);
     ASSERT_EQ(letters[0], 'B');
@@ -131,7 +131,7 @@ TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
     ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
     const auto nothingHappens = [&] {
         QTest::qWait(500);
-        EXPECT_FALSE(Desktop::findWindow(game.pid(), kMessageName)) << "a message opened";
+        EXPECT_FALSE(Desktop::findWindow(game.pid(), messageName)) << "a message opened";
     };
 
     // The focus starts in the winnings box.
@@ -144,7 +144,7 @@ TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
 
     // Hiding the start button left the focus in the winnings box; Walk Away and A come before B.
     Desktop::pressKeys(*window, {"Tab", "Tab", "Tab", "Return"});
-    answerMessage(game, kRightB);
+    answerMessage(game, rightTextB);
     if (HasFatalFailure())
         return;
     Desktop::pressKeys(*window, {"Escape"});
@@ -159,9 +159,9 @@ TEST(EndToEnd, KeyboardStartsAndAnswersWithEnter)
 TEST(EndToEnd, MissingCounterFileIsReportedWithExitStatusOne)
 {
     GameProcess game(std::nullopt);
-    const auto box = Desktop::waitForWindow(game.pid(), kMessageName, 20s);
+    const auto box = Desktop::waitForWindow(game.pid(), messageName, 20s);
     ASSERT_TRUE(box);
-    EXPECT_FALSE(Desktop::findWindow(game.pid(), kGameWindowName)) << "no game window";
+    EXPECT_FALSE(Desktop::findWindow(game.pid(), gameWindowName)) << "no game window";
     const QString expected = "Could not find file '" + QString::fromStdString((game.folder() / "data2.dat").string()) + "'.";
     EXPECT_TRUE(waitUntil([&] { return game.standardError().contains(expected); }, 5s)) << game.standardError().toStdString();
     expectMessageAndDismiss(game, *box, QMessageBox::Critical, expected);

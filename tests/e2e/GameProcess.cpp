@@ -1,15 +1,7 @@
 #include "GameProcess.h"
 
-#include "Desktop.h"
 #include "FileBytes.h"
-
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "RunProgram.h"
 
 namespace quiz::test {
 
@@ -25,29 +17,21 @@ GameProcess::GameProcess(const std::optional<std::string>& counter, Start start)
         std::filesystem::create_symlink(program, m_linkFolder / "quiztycoon");
         program = m_linkFolder / "quiztycoon";
     }
-    const int errorLog = ::open((m_logFolder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (errorLog < 0)
-        throw std::runtime_error(std::string("cannot create the program's error log: ") + std::strerror(errno));
-    try {
-        m_process = std::make_unique<ChildProcess>(Command{{program.string()}, {}, {}, "/"}, -1,
-                                                   errorLog);
-    } catch (...) {
-        ::close(errorLog);
-        throw;
-    }
-    ::close(errorLog);
+    m_process.setWorkingDirectory("/");
+    m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    m_process.setStandardErrorFile(QString::fromStdString((m_logFolder / "stderr.txt").string()));
+    startProgram(m_process, QString::fromStdString(program.string()), {});
 }
 
 GameProcess::~GameProcess()
 {
-    m_process->kill(SIGKILL);
+    m_process.kill();
+    m_process.waitForFinished();
 }
 
 std::optional<int> GameProcess::waitForExit(std::chrono::milliseconds timeout)
 {
-    if (!waitUntil([&] { return m_process->exitStatus().has_value(); }, timeout))
-        return std::nullopt;
-    return m_process->exitStatus();
+    return test::waitForExit(m_process, timeout);
 }
 
 QString GameProcess::standardError() const

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ChildProcess.h"
 #include "TemporaryFolder.h"
 
+#include <QProcess>
 #include <QString>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +22,7 @@ public:
     ~GameProcess();
 
     const std::filesystem::path& folder() const { return m_folder.path(); }
-    qint64 pid() const { return m_process->pid(); }
+    qint64 pid() const { return m_process.processId(); }
     // The exit status once the program has ended by itself (128 + signal number when a signal
     // ended it), nullopt if it is still running.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
@@ -35,7 +34,7 @@ private:
     TemporaryFolder m_folder;
     TemporaryFolder m_logFolder;   // outside the program's folder, so the game never sees the log
     TemporaryFolder m_linkFolder;
-    std::unique_ptr<ChildProcess> m_process;
+    QProcess m_process;
 };
 
 } // namespace quiz::test

@@ -13,7 +13,7 @@ QPoint answerButton(char letter) { return {68, 220 + 80 * (letter - 'A')}; }
 
 bool showsGameScreen(const QImage& window)
 {
-    return window.size() == QSize(792, 573) && window.pixelColor(kInsideAnswerBoxA) == QColor(255, 128, 0);
+    return window.size() == QSize(792, 573) && window.pixelColor(insideAnswerBoxA) == QColor(255, 128, 0);
 }
 
 void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon, const QString& text)
@@ -47,12 +47,12 @@ void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon,
     EXPECT_EQ(actual.size(), expected.size()) << "the box for \"" << text.toStdString() << "\"";
     EXPECT_EQ(differing, 0) << "the box differs from one showing \"" << text.toStdString() << "\"";
     Desktop::click(box, ok.center());
-    EXPECT_TRUE(waitUntil([&] { return !Desktop::findWindow(game.pid(), kMessageName); }, 10s)) << "the box closes";
+    EXPECT_TRUE(waitUntil([&] { return !Desktop::findWindow(game.pid(), messageName); }, 10s)) << "the box closes";
 }
 
 void answerMessage(GameProcess& game, const QString& text, QMessageBox::Icon icon, std::chrono::milliseconds timeout)
 {
-    const auto box = Desktop::waitForWindow(game.pid(), kMessageName, timeout);
+    const auto box = Desktop::waitForWindow(game.pid(), messageName, timeout);
     ASSERT_TRUE(box) << "no message \"" << text.toStdString() << "\" appeared";
     expectMessageAndDismiss(game, *box, icon, text);
 }

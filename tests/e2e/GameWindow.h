@@ -7,14 +7,14 @@
 
 namespace quiz::test {
 
-inline const QString kGameWindowName = "^Want To Be A Quiztycoon\\?$";
-inline const QString kMessageName = "^Want To Be A Quiztycoon$";
+inline const QString gameWindowName = "^Want To Be A Quiztycoon\\?$";
+inline const QString messageName = "^Want To Be A Quiztycoon$";
 
 // Places on the game window, in its own pixels.
-inline const QPoint kStartButton(672, 456);
-inline const QPoint kWalkAwayButton(68, 516);
+inline const QPoint startButton(672, 456);
+inline const QPoint walkAwayButton(68, 516);
 QPoint answerButton(char letter);
-inline const QPoint kInsideAnswerBoxA(139, 220);
+inline const QPoint insideAnswerBoxA(139, 220);
 
 bool showsGameScreen(const QImage& window);
 

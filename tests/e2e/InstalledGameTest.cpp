@@ -1,7 +1,9 @@
 #include "GameWindow.h"
 
 #include "FileBytes.h"
+#include "RunProgram.h"
 
+#include <QProcess>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -50,31 +52,38 @@ struct Player {
 };
 
 // Starts `program` as the player, from a working folder of nobody's.
-std::unique_ptr<ChildProcess> startAs(const fs::path& program, const Player& player)
+std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
 {
-    std::vector<std::string> argv;
+    QStringList arguments;
     if (::getuid() == 0)
-        argv = {"setpriv", "--reuid=" + std::to_string(player.uid), "--regid=" + std::to_string(player.uid),
-                "--clear-groups", "--"};
-    argv.push_back(program.string());
+        arguments = {"setpriv", "--reuid=" + QString::number(player.uid), "--regid=" + QString::number(player.uid),
+                     "--clear-groups", "--"};
+    arguments << QString::fromStdString(program.string());
     // The player's home decides where their data folder is; the test's own XDG folders are not theirs.
-    return std::make_unique<ChildProcess>(Command{
-        argv, {"HOME=" + player.home.path().string(), "XDG_RUNTIME_DIR=" + player.runtime().string()}, {"XDG_"}, "/"});
+    QProcessEnvironment environment = environmentWithout("XDG_");
+    environment.insert("HOME", QString::fromStdString(player.home.path().string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(player.runtime().string()));
+    auto game = std::make_unique<QProcess>();
+    game->setProcessEnvironment(environment);
+    game->setWorkingDirectory("/");
+    game->setProcessChannelMode(QProcess::ForwardedChannels);
+    startProgram(*game, arguments.takeFirst(), arguments);
+    return game;
 }
+
 
 // Starts `program` as the player, waits for its window and closes it as the close box does.
 // Returns the title screen as it showed, or an empty image when no window came.
 QImage launchAndClose(const fs::path& program, const Player& player)
 {
     const auto game = startAs(program, player);
-    const auto window = Desktop::waitForWindow(game->pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game->processId(), gameWindowName, 20s);
     if (!window)
         return {};
     QImage title;
     waitUntil([&] { return (title = Desktop::grab(*window)).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s);
     Desktop::requestClose(*window);
-    waitUntil([&] { return game->exitStatus().has_value(); }, 10s);
-    EXPECT_EQ(game->exitStatus(), 0) << "closing the title screen ends the game";
+    EXPECT_EQ(waitForExit(*game, 10s), 0) << "closing the title screen ends the game";
     return title;
 }
 
@@ -84,9 +93,11 @@ struct Installed {
     Installed()
     {
         fs::permissions(destination.path(), openFolder);
-        const ProcessOutput install = runProcess(
-            {{QUIZ_CMAKE, "--install", QUIZ_BUILD_DIR, "--prefix", "/usr"}, {"DESTDIR=" + destination.path().string()}},
-            60s);
+        QProcess cmake;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESTDIR", QString::fromStdString(destination.path().string()));
+        cmake.setProcessEnvironment(environment);
+        const ProcessOutput install = runProgram(cmake, {QUIZ_CMAKE, "--install", QUIZ_BUILD_DIR, "--prefix", "/usr"}, 60s);
         if (install.exitStatus != 0)
             throw std::runtime_error("cmake --install failed: " + install.err);
         if (::getuid() != 0)
@@ -119,7 +130,7 @@ TEST(InstalledGame, EachPlayerPlaysTheirOwnRotation)
     const QImage title = launchAndClose(link, first);
     ASSERT_FALSE(title.isNull()) << "the installed game shows no window";
     EXPECT_EQ(title.size(), QSize(792, 573));
-    EXPECT_EQ(title.pixelColor(kInsideAnswerBoxA), QColor(0, 0, 0)) << "the title screen covers the answers";
+    EXPECT_EQ(title.pixelColor(insideAnswerBoxA), QColor(0, 0, 0)) << "the title screen covers the answers";
     EXPECT_EQ(readFile(first.counter()), " 1 \r\n");
 
     for (const char* expected : {" 2 \r\n", " 3 \r\n"}) {
@@ -163,8 +174,7 @@ TEST(InstalledGame, DesktopEntryFindsTheGameAndItsIcon)
 TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
 {
     const TemporaryFolder unpacked;
-    const ProcessOutput tar = runProcess(
-        {{"tar", "-xzf", QUIZ_PORTABLE_ARCHIVE, "-C", unpacked.path().string()}}, 60s);
+    const ProcessOutput tar = runProgram({"tar", "-xzf", QUIZ_PORTABLE_ARCHIVE, "-C", unpacked.path().string()}, 60s);
     ASSERT_EQ(tar.exitStatus, 0) << tar.err;
     const fs::path folder = unpacked / ("quiztycoon-" QUIZ_VERSION);
     EXPECT_EQ(namesIn(folder),
@@ -179,12 +189,11 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
     // A read-only data2.dat in a folder the player may write is an error, as it always was.
     fs::permissions(folder / "data2.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto game = startAs(folder / "quiztycoon", owner);
-    const auto box = Desktop::waitForWindow(game->pid(), kMessageName, 20s);
+    const auto box = Desktop::waitForWindow(game->processId(), messageName, 20s);
     ASSERT_TRUE(box) << "no error for the read-only data2.dat";
-    EXPECT_FALSE(Desktop::findWindow(game->pid(), kGameWindowName)) << "no game window";
+    EXPECT_FALSE(Desktop::findWindow(game->processId(), gameWindowName)) << "no game window";
     Desktop::requestClose(*box);
-    EXPECT_TRUE(waitUntil([&] { return game->exitStatus().has_value(); }, 10s));
-    EXPECT_EQ(game->exitStatus(), 1);
+    EXPECT_EQ(waitForExit(*game, 10s), 1);
     EXPECT_EQ(readFile(folder / "data2.dat"), " 2 \r\n");
     EXPECT_FALSE(fs::exists(owner.home / ".local/share/Quiztycoon")) << "the folder's own counter is used";
 }

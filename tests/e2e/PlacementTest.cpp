@@ -24,7 +24,7 @@ TEST(Placement, FrameIsCentredWithItsTitleBarOnScreen)
 {
     ASSERT_TRUE(Desktop::waitForWindowManager(10s)) << "run this under a window manager";
     GameProcess game(std::string("0\r\n"));
-    const auto window = Desktop::waitForWindow(game.pid(), kGameWindowName, 20s);
+    const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
     // The manager frames and places the window as it maps it; give it a moment to settle.
     QRect frame;

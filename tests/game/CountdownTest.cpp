@@ -7,7 +7,7 @@
 namespace quiz::test {
 namespace {
 
-const QString kTimeOut = "You have run out of time... Please try again.";
+const QString timeOutText = "You have run out of time... Please try again.";
 
 void tick(GameHarness& game, int times)
 {
@@ -49,7 +49,7 @@ TEST(Countdown, QuestionLeftAloneTimesOutOnThe46thTick)
     EXPECT_EQ(game.closes(), 0);
 
     game.form().Timer1_Timer();
-    EXPECT_EQ(game.messages.shown, std::vector<QString>{kTimeOut});
+    EXPECT_EQ(game.messages.shown, std::vector<QString>{timeOutText});
     EXPECT_EQ(game.closes(), 1);
     EXPECT_EQ(game.text("Label5"), "0");
     EXPECT_EQ(game.log.back(), "stop");
@@ -141,7 +141,7 @@ TEST(Countdown, TicksBehindTheTimeOutMessageEndNothing)
     game.messages.whileOpen = [&](const QString&) { tick(game, 10); };
     game.start();
     tick(game, 46);
-    EXPECT_EQ(game.messages.shown, std::vector<QString>{kTimeOut});
+    EXPECT_EQ(game.messages.shown, std::vector<QString>{timeOutText});
     EXPECT_EQ(game.closes(), 1);
 }
 

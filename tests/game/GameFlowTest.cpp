@@ -14,11 +14,11 @@
 namespace quiz::test {
 namespace {
 
-const std::array<const char*, 9> kLadder{"$100", "$250", "$500", "$1000", "$10,000", "$100,000", "$1,000,000",
+const std::array<const char*, 9> ladder{"$100", "$250", "$500", "$1000", "$10,000", "$100,000", "$1,000,000",
                                          "$10,000,000", "$1 BILLION"};
-const QString kRight = "That is correct, click OK to continue!";
-const QString kRightB = "That is correct! Click OK to continue!";
-const QString kWin = "You have won one billion dollars playing Quiztycoon!";
+const QString rightText = "That is correct, click OK to continue!";
+const QString rightTextB = "That is correct! Click OK to continue!";
+const QString winText = "You have won one billion dollars playing Quiztycoon!";
 
 const char* button(const std::string& letter)
 {
@@ -26,7 +26,7 @@ const char* button(const std::string& letter)
     return names.at(std::size_t(letter.at(0) - 'A'));
 }
 
-QString rightMessage(const std::string& letter) { return letter == "B" ? kRightB : kRight; }
+QString rightMessage(const std::string& letter) { return letter == "B" ? rightTextB : rightText; }
 
 std::string questionText(int row) { return "Question " + std::to_string(row); }
 
@@ -56,8 +56,8 @@ TEST_P(WonGame, NineRightAnswersWinFromTheSetsRows)
         EXPECT_EQ(game.text("lblA").toStdString(), "A " + std::to_string(row));
         EXPECT_EQ(game.text("lblD").toStdString(), "D " + std::to_string(row));
         game.click(button(cyclingLetter(row)));
-        EXPECT_EQ(game.text("txtMoney"), kLadder[std::size_t(n - 1)]);
-        expected.push_back("message " + (n == 9 ? kWin : rightMessage(cyclingLetter(row))).toStdString());
+        EXPECT_EQ(game.text("txtMoney"), ladder[std::size_t(n - 1)]);
+        expected.push_back("message " + (n == 9 ? winText : rightMessage(cyclingLetter(row))).toStdString());
         if (n < 9)
             expected.push_back("play");
     }
@@ -100,8 +100,8 @@ TEST_P(Ladder, RightAnswerSetsWinningsAndShowsTheButtonsMessage)
     game.click(button(letter));
 
     ASSERT_EQ(game.messages.shown.size(), std::size_t(n));
-    EXPECT_EQ(game.messages.shown.back(), n == 9 ? kWin : rightMessage(letter));
-    EXPECT_EQ(seen.money, kLadder[std::size_t(n - 1)]);
+    EXPECT_EQ(game.messages.shown.back(), n == 9 ? winText : rightMessage(letter));
+    EXPECT_EQ(seen.money, ladder[std::size_t(n - 1)]);
     EXPECT_EQ(seen.countdown, "45");
     EXPECT_FALSE(seen.timerRunning);
     EXPECT_EQ(seen.question.toStdString(), questionText(n - 1)) << "the answered question stays while the message is open";
@@ -323,7 +323,7 @@ TEST(Keyboard, HeldReturnPressesTheButtonOnce)
     QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Return, QString(), Qt::NoModifier);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(game.text("txtMoney"), "$100");
-    EXPECT_EQ(game.messages.shown, (std::vector<QString>{kRightB}));
+    EXPECT_EQ(game.messages.shown, (std::vector<QString>{rightTextB}));
 }
 
 // Guards against a screen reader hearing stale answers: the buttons' names and descriptions must
@@ -408,7 +408,7 @@ TEST_P(ShortTable, AnswerWithoutARowEndsTheProgram)
     for (int i = 0; i < c.rightAnswersBeforeFailure; ++i)
         game.click("cmdB");
     EXPECT_TRUE(game.fatal.reports.empty());
-    EXPECT_EQ(game.text("txtMoney"), c.rightAnswersBeforeFailure ? kLadder[std::size_t(c.rightAnswersBeforeFailure - 1)] : "$0");
+    EXPECT_EQ(game.text("txtMoney"), c.rightAnswersBeforeFailure ? ladder[std::size_t(c.rightAnswersBeforeFailure - 1)] : "$0");
 
     game.click("cmdB");
     ASSERT_EQ(game.fatal.reports.size(), 1u);

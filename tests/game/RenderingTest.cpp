@@ -10,16 +10,16 @@
 namespace quiz::test {
 namespace {
 
-const QColor kBlue(0, 0, 255), kBlack(0, 0, 0), kWhite(255, 255, 255), kOrange(255, 128, 0);
-const QColor kMagenta(255, 0, 255), kCyan(0, 255, 255), kGreen(0, 255, 0);
+const QColor blue(0, 0, 255), black(0, 0, 0), white(255, 255, 255), orange(255, 128, 0);
+const QColor magenta(255, 0, 255), cyan(0, 255, 255), green(0, 255, 0);
 
 // Logical-pixel rectangles of the window, as a player measures them on the screen.
-const QRect kAnswerBoxes[] = {{136, 192, 625, 57}, {136, 272, 625, 57}, {136, 352, 625, 57}, {136, 432, 625, 57}};
-const QRect kCover(120, 168, 649, 321);
-const QRect kQuestionFrame(32, 88, 729, 73);
-const QRect kQuestionLabel(40, 112, 705, 25);
-const QRect kHeading(32, 16, 729, 49);
-const QRect kStartButton(592, 432, 161, 49);
+const QRect answerBoxes[] = {{136, 192, 625, 57}, {136, 272, 625, 57}, {136, 352, 625, 57}, {136, 432, 625, 57}};
+const QRect cover(120, 168, 649, 321);
+const QRect questionFrame(32, 88, 729, 73);
+const QRect questionLabel(40, 112, 705, 25);
+const QRect heading(32, 16, 729, 49);
+const QRect startButton(592, 432, 161, 49);
 
 // A grab of the window, read in logical pixels whatever the scale factor.
 class Screen {
@@ -81,19 +81,19 @@ protected:
 TEST_F(Rendering, TitleScreenCoversTheAnswers)
 {
     const Screen screen(game.form());
-    EXPECT_EQ(name(screen.at({5, 300})), name(kBlue)) << "the window's blue";
-    EXPECT_EQ(name(screen.at({34, 40})), name(kBlue)) << "the heading's background is the window";
-    for (const QRect& box : kAnswerBoxes)
-        EXPECT_EQ(name(screen.at(box.topLeft() + QPoint(3, 28))), name(kBlack)) << "cover over the box at " << box.top();
-    EXPECT_EQ(screen.count(kCover, kOrange), 0) << "no part of an answer box shows";
-    EXPECT_EQ(screen.count(kQuestionLabel, kWhite), 0) << "no question text shows";
-    EXPECT_EQ(name(screen.at(kQuestionFrame.topLeft())), name(kWhite)) << "the question frame's outline";
-    EXPECT_EQ(name(screen.at(kQuestionFrame.topLeft() + QPoint(3, 3))), name(kBlack));
-    const QColor face = screen.at(kStartButton.topLeft() + QPoint(6, 6));
+    EXPECT_EQ(name(screen.at({5, 300})), name(blue)) << "the window's blue";
+    EXPECT_EQ(name(screen.at({34, 40})), name(blue)) << "the heading's background is the window";
+    for (const QRect& box : answerBoxes)
+        EXPECT_EQ(name(screen.at(box.topLeft() + QPoint(3, 28))), name(black)) << "cover over the box at " << box.top();
+    EXPECT_EQ(screen.count(cover, orange), 0) << "no part of an answer box shows";
+    EXPECT_EQ(screen.count(questionLabel, white), 0) << "no question text shows";
+    EXPECT_EQ(name(screen.at(questionFrame.topLeft())), name(white)) << "the question frame's outline";
+    EXPECT_EQ(name(screen.at(questionFrame.topLeft() + QPoint(3, 3))), name(black));
+    const QColor face = screen.at(startButton.topLeft() + QPoint(6, 6));
     EXPECT_GT(face.lightness(), 150) << "the start button lies over the cover: " << name(face);
-    EXPECT_GT(screen.count(kCover, kMagenta), 0) << "$1 Billion To Be Won!";
-    EXPECT_GT(screen.count(kCover, kCyan), 0) << "the title";
-    EXPECT_GT(screen.count(kCover, kGreen), 0) << "Welcome To";
+    EXPECT_GT(screen.count(cover, magenta), 0) << "$1 Billion To Be Won!";
+    EXPECT_GT(screen.count(cover, cyan), 0) << "the title";
+    EXPECT_GT(screen.count(cover, green), 0) << "Welcome To";
 }
 
 // Guards against a heading label that paints its own background over the window's blue.
@@ -101,14 +101,14 @@ TEST_F(Rendering, BlueShowsBetweenTheHeadingsLetters)
 {
     const Screen screen(game.form());
     int firstInk = -1, lastInk = -1;
-    for (int x = kHeading.left(); x <= kHeading.right(); ++x)
-        if (screen.count(QRect(x, kHeading.top(), 1, kHeading.height()), kWhite) > 0) {
+    for (int x = heading.left(); x <= heading.right(); ++x)
+        if (screen.count(QRect(x, heading.top(), 1, heading.height()), white) > 0) {
             firstInk = firstInk < 0 ? x : firstInk;
             lastInk = x;
         }
     ASSERT_GT(lastInk - firstInk, 300) << "the heading is drawn in white";
-    const QRect letters(firstInk, kHeading.top(), lastInk - firstInk + 1, kHeading.height());
-    EXPECT_GT(screen.count(letters, kBlue), letters.width() * letters.height() / 2);
+    const QRect letters(firstInk, heading.top(), lastInk - firstInk + 1, heading.height());
+    EXPECT_GT(screen.count(letters, blue), letters.width() * letters.height() / 2);
 }
 
 // Guards against answer boxes that lose their orange or their white outline, and a start button
@@ -116,31 +116,31 @@ TEST_F(Rendering, BlueShowsBetweenTheHeadingsLetters)
 TEST_F(Rendering, GameScreenShowsTheOrangeAnswerBoxes)
 {
     const Screen screen = startAndGrab();
-    for (const QRect& box : kAnswerBoxes) {
+    for (const QRect& box : answerBoxes) {
         SCOPED_TRACE("answer box at " + std::to_string(box.top()));
-        EXPECT_EQ(name(screen.at(box.topLeft() + QPoint(3, 28))), name(kOrange));
+        EXPECT_EQ(name(screen.at(box.topLeft() + QPoint(3, 28))), name(orange));
         for (QPoint edge : {QPoint(300, box.top()), QPoint(300, box.bottom()), QPoint(box.left(), box.top() + 28),
                             QPoint(box.right(), box.top() + 28)})
-            EXPECT_EQ(name(screen.at(edge)), name(kWhite)) << edge.x() << "," << edge.y();
+            EXPECT_EQ(name(screen.at(edge)), name(white)) << edge.x() << "," << edge.y();
     }
-    const QRect whereStartStood = kStartButton.intersected(kAnswerBoxes[3].adjusted(1, 1, -1, -1));
-    EXPECT_EQ(screen.count(whereStartStood, kOrange), whereStartStood.width() * whereStartStood.height() * screen.scale() * screen.scale());
-    for (QColor title : {kMagenta, kCyan, kGreen})
-        EXPECT_EQ(screen.count(kCover, title), 0) << name(title);
-    EXPECT_GT(screen.count(kQuestionLabel, kWhite), 0) << "the question shows";
-    EXPECT_GT(screen.count(kAnswerBoxes[0], kBlack), 0) << "answer A in black";
+    const QRect whereStartStood = startButton.intersected(answerBoxes[3].adjusted(1, 1, -1, -1));
+    EXPECT_EQ(screen.count(whereStartStood, orange), whereStartStood.width() * whereStartStood.height() * screen.scale() * screen.scale());
+    for (QColor title : {magenta, cyan, green})
+        EXPECT_EQ(screen.count(cover, title), 0) << name(title);
+    EXPECT_GT(screen.count(questionLabel, white), 0) << "the question shows";
+    EXPECT_GT(screen.count(answerBoxes[0], black), 0) << "answer A in black";
 }
 
 // Guards against an outline drawn with a pen, which is one device pixel at a high scale factor.
 TEST_F(Rendering, OutlineIsOneLogicalPixelWide)
 {
     const Screen screen = startAndGrab();
-    const QRect box = kAnswerBoxes[1];
+    const QRect box = answerBoxes[1];
     const int s = screen.scale();
     const QPoint topEdge(300 * s, box.top() * s);
     for (int d = 0; d < s; ++d)
-        EXPECT_EQ(name(screen.atDevice(topEdge + QPoint(0, d))), name(kWhite)) << "device row " << d;
-    EXPECT_EQ(name(screen.atDevice(topEdge + QPoint(0, s))), name(kOrange));
+        EXPECT_EQ(name(screen.atDevice(topEdge + QPoint(0, d))), name(white)) << "device row " << d;
+    EXPECT_EQ(name(screen.atDevice(topEdge + QPoint(0, s))), name(orange));
 }
 
 // Guards against the four lettered buttons sharing one font: A is set larger.
@@ -160,7 +160,7 @@ TEST(RenderingOfText, MarkupInAQuestionShowsAsText)
     rows[0].question = "<i></i><b></b>";
     GameHarness game(rows);
     game.start();
-    EXPECT_GT(Screen(game.form()).count(kQuestionLabel, kWhite), 20);
+    EXPECT_GT(Screen(game.form()).count(questionLabel, white), 20);
 }
 
 // Guards against a label that grows with a long text or draws past its bottom edge.
@@ -173,11 +173,11 @@ TEST(RenderingOfText, LongQuestionIsCutOffAtTheLabelsBottom)
     GameHarness game(rows);
     game.start();
     const Screen screen(game.form());
-    EXPECT_EQ(game.control("lblQuestion")->geometry(), kQuestionLabel);
-    const QRect belowLabel(kQuestionFrame.left() + 2, kQuestionLabel.bottom() + 1, kQuestionFrame.width() - 4,
-                           kQuestionFrame.bottom() - kQuestionLabel.bottom() - 2);
-    EXPECT_EQ(screen.count(belowLabel, kWhite), 0);
-    EXPECT_GT(screen.count(kQuestionLabel, kWhite), 0);
+    EXPECT_EQ(game.control("lblQuestion")->geometry(), questionLabel);
+    const QRect belowLabel(questionFrame.left() + 2, questionLabel.bottom() + 1, questionFrame.width() - 4,
+                           questionFrame.bottom() - questionLabel.bottom() - 2);
+    EXPECT_EQ(screen.count(belowLabel, white), 0);
+    EXPECT_GT(screen.count(questionLabel, white), 0);
 }
 
 } // namespace

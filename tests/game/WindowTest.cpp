@@ -53,7 +53,7 @@ TEST_P(Fonts, EachControlGetsItsFamilyOrItsStandIn)
     EXPECT_EQ(info.bold(), c.bold);
 }
 
-const std::vector<QString> kDialogFace{"MS Sans Serif", "Liberation Sans", "Nimbus Sans"};
+const std::vector<QString> dialogFaces{"MS Sans Serif", "Liberation Sans", "Nimbus Sans"};
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Fonts,
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"lblOne", {"Nimrod", "C059", "Nimbus Roman", "Liberation Serif"}, 29.25, true},
                     FontCase{"lblTwo", {"News Gothic", "Liberation Sans Narrow", "Nimbus Sans Narrow"}, 29.25, true},
                     FontCase{"lblFour", {"Revue BT", "URW Bookman"}, 29.25, true},
-                    FontCase{"cmdA", kDialogFace, 18, true}, FontCase{"cmdB", kDialogFace, 13.5, true},
-                    FontCase{"txtMoney", kDialogFace, 13.5, false}, FontCase{"Label5", kDialogFace, 24, false},
-                    FontCase{"Label2", kDialogFace, 9.75, true}, FontCase{"cmdStart", kDialogFace, 8.25, false},
-                    FontCase{"lblThree", kDialogFace, 8.25, false}),
+                    FontCase{"cmdA", dialogFaces, 18, true}, FontCase{"cmdB", dialogFaces, 13.5, true},
+                    FontCase{"txtMoney", dialogFaces, 13.5, false}, FontCase{"Label5", dialogFaces, 24, false},
+                    FontCase{"Label2", dialogFaces, 9.75, true}, FontCase{"cmdStart", dialogFaces, 8.25, false},
+                    FontCase{"lblThree", dialogFaces, 8.25, false}),
     [](const auto& info) { return std::string(info.param.control); });
 
 } // namespace

@@ -25,7 +25,7 @@ using namespace quiz::test;
 
 namespace {
 
-constexpr int Rate = 22050;
+constexpr int sampleRate = 22050;
 
 // Which of the libraries behind the sound module the process has loaded.
 std::vector<std::string> soundLibrariesLoaded()
@@ -75,9 +75,9 @@ protected:
 TEST_P(DeferredLoadTest, LoadsOnlyWhenAskedAndPlaysFromTheBeginning)
 {
     const TemporaryFolder folder;
-    const auto sound = noise(Rate * 2, 12000, 21);
-    writeFile(folder / "deferred.au", auBytes(AuEncoding::Pcm16, Rate, 1, bigEndian16(sound)));
-    MonitorRecorder recorder("quiz_null.monitor", Rate);
+    const auto sound = noise(sampleRate * 2, 12000, 21);
+    writeFile(folder / "deferred.au", auBytes(AuEncoding::Pcm16, sampleRate, 1, bigEndian16(sound)));
+    MonitorRecorder recorder("quiz_null.monitor", sampleRate);
     ASSERT_TRUE(recorder.waitForFirstBytes(std::chrono::seconds(10)));
     WarningLog log("quiz.sound");
 
@@ -103,8 +103,8 @@ TEST_P(DeferredLoadTest, LoadsOnlyWhenAskedAndPlaysFromTheBeginning)
     recorder.finish();
 
     const std::int64_t from = recorder.samplesBefore(beforePlay);
-    const std::span<const std::int16_t> opening(sound.data(), Rate * 30 / 1000);
-    EXPECT_TRUE(findPattern(recorder.samples(), opening, from, from + Rate * 300 / 1000, 0.8))
+    const std::span<const std::int16_t> opening(sound.data(), sampleRate * 30 / 1000);
+    EXPECT_TRUE(findPattern(recorder.samples(), opening, from, from + sampleRate * 300 / 1000, 0.8))
         << "the sound did not start from its beginning";
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(" | ").toStdString();
 }

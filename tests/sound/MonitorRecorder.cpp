@@ -1,33 +1,31 @@
 #include "MonitorRecorder.h"
 
-#include <algorithm>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
+#include "RunProgram.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <QByteArray>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
 
 namespace quiz::test {
 
 MonitorRecorder::MonitorRecorder(std::string source, int sampleRate) : m_rate(sampleRate)
 {
-    int fds[2];
-    // Close-on-exec, so only parec (through its stdout) holds the write end.
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
+    const QStringList arguments{"--raw", "--format=s16ne", "--channels=1", "--rate=" + QString::number(sampleRate),
+                                "--latency-msec=2", "--device=" + QString::fromStdString(source)};
+    std::promise<void> started;
+    std::future<void> start = started.get_future();
+    m_reader = std::thread([this, arguments, started = std::move(started)]() mutable {
+        record(arguments, std::move(started));
+    });
     try {
-        m_parec = std::make_unique<ChildProcess>(
-            Command{{"parec", "--raw", "--format=s16ne", "--channels=1", "--rate=" + std::to_string(sampleRate),
-                     "--latency-msec=2", "--device=" + source}},
-            fds[1]);
+        start.get();
     } catch (...) {
-        close(fds[0]);
-        close(fds[1]);
+        m_reader.join();
         throw;
     }
-    close(fds[1]);
-    m_reader = std::thread([this, fd = fds[0]] { readLoop(fd); });
 }
 
 MonitorRecorder::~MonitorRecorder()
@@ -35,19 +33,36 @@ MonitorRecorder::~MonitorRecorder()
     finish();
 }
 
-void MonitorRecorder::readLoop(int fd)
+// parec belongs to the thread that reads it: a QProcess is used only from the thread that made it.
+void MonitorRecorder::record(const QStringList& arguments, std::promise<void> started)
 {
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        const auto now = Clock::now();
-        if (n <= 0)
-            break;
-        std::lock_guard lock(m_mutex);
-        m_bytes.insert(m_bytes.end(), buffer, buffer + n);
-        m_arrivals.push_back({std::int64_t(m_bytes.size() / 2), now});
+    QProcess parec;
+    parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    try {
+        startProgram(parec, "parec", arguments);
+    } catch (...) {
+        started.set_exception(std::current_exception());
+        return;
     }
-    close(fd);
+    started.set_value();
+    // Data wakes the wait at once; the short timeout only bounds how late a stop is seen.
+    while (!m_stopping && parec.state() == QProcess::Running) {
+        if (parec.waitForReadyRead(20))
+            append(parec.readAllStandardOutput());
+    }
+    parec.terminate();
+    parec.waitForFinished();
+    append(parec.readAllStandardOutput());
+}
+
+void MonitorRecorder::append(const QByteArray& chunk)
+{
+    const auto now = Clock::now();
+    if (chunk.isEmpty())
+        return;
+    std::lock_guard lock(m_mutex);
+    m_bytes.insert(m_bytes.end(), chunk.begin(), chunk.end());
+    m_arrivals.push_back({std::int64_t(m_bytes.size() / 2), now});
 }
 
 bool MonitorRecorder::waitForFirstBytes(std::chrono::milliseconds timeout)
@@ -69,7 +84,7 @@ void MonitorRecorder::finish()
     if (m_finished)
         return;
     m_finished = true;
-    m_parec->kill(SIGTERM);
+    m_stopping = true;
     if (m_reader.joinable())
         m_reader.join();
     m_samples.resize(m_bytes.size() / 2);

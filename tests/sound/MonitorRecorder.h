@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include <QByteArray>
+#include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <memory>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -37,10 +39,11 @@ public:
     Clock::time_point arrivalOf(std::int64_t sample) const;
 
 private:
-    void readLoop(int fd);
+    void record(const QStringList& arguments, std::promise<void> started);
+    void append(const QByteArray& chunk);
 
     int m_rate;
-    std::unique_ptr<ChildProcess> m_parec;
+    std::atomic<bool> m_stopping = false;
     std::thread m_reader;
     std::mutex m_mutex;
     std::vector<char> m_bytes;

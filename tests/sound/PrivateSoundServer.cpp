@@ -1,7 +1,8 @@
 #include "PrivateSoundServer.h"
 
+#include "RunProgram.h"
+
 #include <chrono>
-#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -10,12 +11,17 @@ namespace quiz::test {
 PrivateSoundServer::PrivateSoundServer()
 {
     std::filesystem::create_directory(m_folder / "home");
-    m_server = std::make_unique<ChildProcess>(Command{
-        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",
-         "--log-target=file:" + (m_folder / "server.log").string(),
-         "-L", "module-native-protocol-unix socket=" + (m_folder / "pulse.sock").string() + " auth-anonymous=1",
-         "-L", "module-null-sink sink_name=private_null"},
-        {"HOME=" + (m_folder / "home").string(), "XDG_RUNTIME_DIR=" + m_folder.path().string()}});
+    const QString folder = QString::fromStdString(m_folder.path().string());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", folder + "/home");
+    environment.insert("XDG_RUNTIME_DIR", folder);
+    m_server.setProcessEnvironment(environment);
+    m_server.setProcessChannelMode(QProcess::ForwardedChannels);
+    startProgram(m_server, "pulseaudio",
+                 {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=false",
+                  "--log-target=file:" + folder + "/server.log",
+                  "-L", "module-native-protocol-unix socket=" + folder + "/pulse.sock auth-anonymous=1",
+                  "-L", "module-null-sink sink_name=private_null"});
     for (int i = 0; i < 100 && !std::filesystem::exists(m_folder / "pulse.sock"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!std::filesystem::exists(m_folder / "pulse.sock"))
@@ -34,7 +40,8 @@ std::string PrivateSoundServer::address() const
 
 void PrivateSoundServer::kill()
 {
-    m_server->kill(SIGKILL);
+    m_server.kill();
+    m_server.waitForFinished();
 }
 
 } // namespace quiz::test

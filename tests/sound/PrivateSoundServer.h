@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChildProcess.h"
 #include "TemporaryFolder.h"
 
-#include <memory>
+#include <QProcess>
+
 #include <string>
 
 namespace quiz::test {
@@ -21,7 +21,7 @@ public:
 
 private:
     TemporaryFolder m_folder;
-    std::unique_ptr<ChildProcess> m_server;
+    QProcess m_server;
 };
 
 } // namespace quiz::test

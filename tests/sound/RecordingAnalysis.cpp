@@ -33,7 +33,7 @@ std::optional<std::int64_t> firstLoud(std::span<const std::int16_t> recording, s
                                       std::int64_t to)
 {
     for (std::int64_t i = clampIndex(recording, from); i < clampIndex(recording, to); ++i)
-        if (std::abs(recording[std::size_t(i)]) > LoudThreshold)
+        if (std::abs(recording[std::size_t(i)]) > loudThreshold)
             return i;
     return std::nullopt;
 }
@@ -42,7 +42,7 @@ std::optional<std::int64_t> lastLoud(std::span<const std::int16_t> recording, st
                                      std::int64_t to)
 {
     for (std::int64_t i = clampIndex(recording, to) - 1; i >= clampIndex(recording, from); --i)
-        if (std::abs(recording[std::size_t(i)]) > LoudThreshold)
+        if (std::abs(recording[std::size_t(i)]) > loudThreshold)
             return i;
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 namespace quiz::test {
 
 // Silence on a null sink is digital zero; anything past this is sound.
-constexpr int LoudThreshold = 300;
+constexpr int loudThreshold = 300;
 
 // First sample in [from, to) louder than the threshold.
 std::optional<std::int64_t> firstLoud(std::span<const std::int16_t> recording, std::int64_t from,

@@ -17,19 +17,19 @@ using namespace quiz::test;
 
 namespace {
 
-constexpr int Rate = 22050;
-constexpr int MatchMs = 30;
+constexpr int sampleRate = 22050;
+constexpr int matchMs = 30;
 // Resampling to the sink's rate and back keeps noise well above this.
-constexpr double MinCorrelation = 0.8;
+constexpr double minCorrelation = 0.8;
 // Far more than any start, restart or stop takes; speed is measured elsewhere.
-constexpr int ReactionMs = 300;
+constexpr int reactionMs = 300;
 
 class SimpleMMPlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << "run through scripts/with-services.sh";
-        m_recorder = std::make_unique<MonitorRecorder>("quiz_null.monitor", Rate);
+        m_recorder = std::make_unique<MonitorRecorder>("quiz_null.monitor", sampleRate);
         // An idle null sink may take a couple of seconds before the monitor delivers anything.
         ASSERT_TRUE(m_recorder->waitForFirstBytes(std::chrono::seconds(10)));
         runEventsFor(200);
@@ -38,22 +38,22 @@ protected:
     std::filesystem::path writeSound(const std::vector<std::int16_t>& sound)
     {
         const auto path = m_folder / "playback-noise.au";
-        writeFile(path, auBytes(AuEncoding::Pcm16, Rate, 1, bigEndian16(sound)));
+        writeFile(path, auBytes(AuEncoding::Pcm16, sampleRate, 1, bigEndian16(sound)));
         return path;
     }
 
-    // The first place at or after a moment, within ReactionMs, where the recording matches the
+    // The first place at or after a moment, within reactionMs, where the recording matches the
     // sound from the given millisecond on.
     std::optional<std::int64_t> heardFrom(const std::vector<std::int16_t>& sound, int soundMs,
                                           std::int64_t fromSample)
     {
-        const std::span<const std::int16_t> piece(sound.data() + std::size_t(soundMs) * Rate / 1000,
-                                                  std::size_t(MatchMs) * Rate / 1000);
-        return findPattern(m_recorder->samples(), piece, fromSample, fromSample + samples(ReactionMs),
-                           MinCorrelation);
+        const std::span<const std::int16_t> piece(sound.data() + std::size_t(soundMs) * sampleRate / 1000,
+                                                  std::size_t(matchMs) * sampleRate / 1000);
+        return findPattern(m_recorder->samples(), piece, fromSample, fromSample + samples(reactionMs),
+                           minCorrelation);
     }
 
-    static std::int64_t samples(int ms) { return std::int64_t(ms) * Rate / 1000; }
+    static std::int64_t samples(int ms) { return std::int64_t(ms) * sampleRate / 1000; }
 
     TemporaryFolder m_folder;
     std::unique_ptr<MonitorRecorder> m_recorder;
@@ -63,7 +63,7 @@ protected:
 // over, a stop that leaves sound running, or a play after stop that stays silent.
 TEST_F(SimpleMMPlaybackTest, PlayRestartsFromTheBeginningAndStopSilences)
 {
-    const auto sound = noise(Rate * 2, 12000, 11);
+    const auto sound = noise(sampleRate * 2, 12000, 11);
     SimpleMM player;
     player.setFile(writeSound(sound));
     runEventsFor(200);
@@ -94,13 +94,13 @@ TEST_F(SimpleMMPlaybackTest, PlayRestartsFromTheBeginningAndStopSilences)
 
     const auto restarted = heardFrom(sound, 0, m_recorder->samplesBefore(restart));
     ASSERT_TRUE(restarted) << "a play while playing did not start the sound again";
-    EXPECT_FALSE(findPattern(rec, std::span(sound).first(samples(MatchMs)), *first + samples(MatchMs),
-                             m_recorder->samplesBefore(restart), MinCorrelation))
+    EXPECT_FALSE(findPattern(rec, std::span(sound).first(samples(matchMs)), *first + samples(matchMs),
+                             m_recorder->samplesBefore(restart), minCorrelation))
         << "the beginning was heard again before the second play";
     EXPECT_TRUE(heardFrom(sound, 400, *restarted + samples(400) - samples(10)))
         << "after the restart the sound did not play on from its beginning";
 
-    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(stop) + samples(ReactionMs),
+    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(stop) + samples(reactionMs),
                            m_recorder->samplesBefore(playAgain)))
         << "sound went on after stop";
 
@@ -111,7 +111,7 @@ TEST_F(SimpleMMPlaybackTest, PlayRestartsFromTheBeginningAndStopSilences)
 // A sound that has played to its end and cannot be played again.
 TEST_F(SimpleMMPlaybackTest, PlayAfterTheEndPlaysAgain)
 {
-    const auto sound = noise(Rate / 2, 12000, 12);
+    const auto sound = noise(sampleRate / 2, 12000, 12);
     SimpleMM player;
     player.setFile(writeSound(sound));
     runEventsFor(200);
@@ -126,7 +126,7 @@ TEST_F(SimpleMMPlaybackTest, PlayAfterTheEndPlaysAgain)
     const auto& rec = m_recorder->samples();
 
     ASSERT_TRUE(heardFrom(sound, 0, m_recorder->samplesBefore(firstPlay)));
-    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(firstPlay) + samples(500 + ReactionMs),
+    EXPECT_FALSE(firstLoud(rec, m_recorder->samplesBefore(firstPlay) + samples(500 + reactionMs),
                            m_recorder->samplesBefore(secondPlay)))
         << "the sound did not end";
     EXPECT_TRUE(heardFrom(sound, 0, m_recorder->samplesBefore(secondPlay)))
@@ -136,7 +136,7 @@ TEST_F(SimpleMMPlaybackTest, PlayAfterTheEndPlaysAgain)
 // A player destroyed while the sound is ending, with the server's notices still on their way.
 TEST_F(SimpleMMPlaybackTest, SurvivesDestructionAtAnyMomentOfPlayback)
 {
-    const auto path = writeSound(noise(Rate / 50, 12000, 13));
+    const auto path = writeSound(noise(sampleRate / 50, 12000, 13));
     for (int ms = 0; ms < 60; ms += 2) {
         SimpleMM player;
         player.setFile(path);

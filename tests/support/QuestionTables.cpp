@@ -55,7 +55,7 @@ jet::TableContent questionTable(int rowCount, const std::vector<std::string>& co
 
 jet::TableContent questionTable(const std::vector<QuestionRow>& rows)
 {
-    jet::TableContent table = emptyTable(QuestionColumns);
+    jet::TableContent table = emptyTable(questionColumns);
     for (const QuestionRow& row : rows)
         table.rows.push_back({row.question, row.a, row.b, row.c, row.d, row.letter});
     return table;

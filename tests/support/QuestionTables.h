@@ -11,7 +11,7 @@
 // Question tables as the game reads them from data.dat, built in code for the tests.
 namespace quiz::test {
 
-inline const std::vector<std::string> QuestionColumns = {"Question", "A", "B", "C", "D", "Answer"};
+inline const std::vector<std::string> questionColumns = {"Question", "A", "B", "C", "D", "Answer"};
 
 struct QuestionRow {
     std::string question, a, b, c, d;
@@ -29,7 +29,7 @@ std::vector<QuestionRow> numberedQuestions(int count, const std::function<std::o
 
 // A table "Questions" of `rowCount` rows. Columns named Question or A to D (in any case) hold
 // cellText; any other column holds cyclingLetter, so a moved or renamed letter column is easy to lay out.
-jet::TableContent questionTable(int rowCount, const std::vector<std::string>& columns = QuestionColumns);
+jet::TableContent questionTable(int rowCount, const std::vector<std::string>& columns = questionColumns);
 
 // The table "Questions" holding `rows` (Question, A, B, C, D, then the letter at position 5).
 jet::TableContent questionTable(const std::vector<QuestionRow>& rows);

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "FileBytes.h"
+#include "RunProgram.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ test::ProcessOutput run(const TemporaryFolder& dir, const std::vector<std::strin
 {
     std::vector<std::string> argv{QUESTIONS_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProcess({argv, {}, {}, dir.path()});
+    return test::runProgramIn(dir.path(), argv);
 }
 
 std::string questionsCsv(int rows, const std::function<void(int, std::string&)>& edit = {})
@@ -258,8 +258,8 @@ TEST_P(OutputPathTest, ReplacesOnlyARegularFile)
         return;
     const std::vector<std::string> namesBefore = dir.fileNames();
 
-    const test::ProcessOutput r = test::runProcess({{QUESTIONS_TOOL, "build", "good.csv", "data.dat"}, {}, {}, dir.path()},
-                                                   std::chrono::seconds(20));
+    const test::ProcessOutput r =
+        test::runProgramIn(dir.path(), {QUESTIONS_TOOL, "build", "good.csv", "data.dat"}, std::chrono::seconds(20));
 
     EXPECT_EQ(r.exitStatus, c.status) << r.out << r.err;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "FileBytes.h"
+#include "RunProgram.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,10 @@ constexpr std::string_view notice = "is not the question file this build wrote, 
 // One run of the game build's placing step: the build's copy in built.dat, the game's in bin/.
 test::ProcessOutput place(const TemporaryFolder& dir)
 {
-    return test::runProcess({{QUIZ_CMAKE, "-DBUILT=" + (dir / "built.dat").string(),
-                              "-DPLACED=" + (dir / "bin" / "data.dat").string(),
-                              "-DRECORD=" + (dir / "placed").string(), "-DNOTICE=" + (dir / "mentioned").string(),
-                              "-P", QUIZ_PLACE_SCRIPT}});
+    return test::runProgram({QUIZ_CMAKE, "-DBUILT=" + (dir / "built.dat").string(),
+                             "-DPLACED=" + (dir / "bin" / "data.dat").string(),
+                             "-DRECORD=" + (dir / "placed").string(), "-DNOTICE=" + (dir / "mentioned").string(),
+                             "-P", QUIZ_PLACE_SCRIPT});
 }
 
 struct PlaceCase {

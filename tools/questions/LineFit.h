@@ -1,16 +1,39 @@
 #pragma once
 
+#include "FormLayout.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace quiz::questions {
+namespace line_fit {
 
-// How many characters of ordinary mixed-case text fit on the first line of a label, so that a
-// text that would wrap can be flagged without a font engine. From the window's layout:
-// lblQuestion is 705 px wide in MS Sans Serif 13.5 pt regular (18 px); lblA to lblD are 609 px in
-// 12 pt bold (16 px). On Linux MS Sans Serif falls back to DejaVu Sans or Liberation Sans;
-// measured on DejaVu Sans, the wider, mixed-case sentences average 0.51 em (regular) and
-// capitalised names up to 0.63 em (bold). 705 / (18 x 0.56) and 609 / (16 x 0.63) give:
-inline constexpr std::size_t questionLineLength = 70;
-inline constexpr std::size_t answerLineLength = 60;
+// The window asks for its fonts in points; at the desktop's 96 dpi a point is 4/3 px.
+inline constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+// Mean character width in em of the texts a label shows, measured on DejaVu Sans (where MS Sans
+// Serif falls back on Linux): mixed-case sentences average 0.51 em in regular, 0.56 with the wider
+// ones counted; capitalised names in bold reach 0.63 em.
+constexpr double emPerCharacter(const FontChoice& font)
+{
+    return font.bold ? 0.63 : 0.56;
+}
+
+// How many characters fit on the first line of the label, to the nearest whole one.
+consteval std::size_t charactersPerLine(std::string_view label)
+{
+    const ControlRow& row = layoutRow(label);
+    const double characterPixels = row.font.points * pixelsPerPoint * emPerCharacter(row.font);
+    return std::size_t(double(twipsToPixels(row.rect.width)) / characterPixels + 0.5);
+}
+
+} // namespace line_fit
+
+// So that a text that would wrap can be flagged without a font engine.
+inline constexpr std::size_t questionLineLength = line_fit::charactersPerLine("lblQuestion");
+inline constexpr std::size_t answerLineLength =
+    std::min({line_fit::charactersPerLine("lblA"), line_fit::charactersPerLine("lblB"),
+              line_fit::charactersPerLine("lblC"), line_fit::charactersPerLine("lblD")});
 
 } // namespace quiz::questions

@@ -9,18 +9,18 @@ namespace quiz {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double TwoPi = 2 * Pi;
+constexpr double pi = 3.14159265358979323846;
+constexpr double twoPi = 2 * pi;
 
 // Semitones of the eight-step figure above its root: low and high notes in turn, leaning on the
 // minor third, the tritone and the minor ninth. No step repeats another's pitch, which keeps
 // neighbouring notes from sounding alike.
-constexpr std::array<int, 8> Figure = {0, 12, 7, 15, 3, 13, 6, 11};
+constexpr std::array<int, 8> figure = {0, 12, 7, 15, 3, 13, 6, 11};
 
 // Where the music stands after t seconds of its length.
 double progress(double t)
 {
-    return std::clamp(t / ThinkingMusicSeconds, 0.0, 1.0);
+    return std::clamp(t / thinkingMusicSeconds, 0.0, 1.0);
 }
 
 double droneHz(double t)
@@ -64,7 +64,7 @@ double pluck(const Voice& v, double t)
         return 0;
     const double attack = std::min(1.0, age / 0.003);
     const double decay = std::exp(-age / (v.accent ? 0.16 : 0.09));
-    const double phase = TwoPi * v.hz * age;
+    const double phase = twoPi * v.hz * age;
     return attack * decay * (std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase));
 }
 
@@ -76,7 +76,7 @@ double thump(double start, double t)
     if (start < 0 || age < 0)
         return 0;
     const double hz = 0.8 * droneHz(start);
-    const double phase = TwoPi * (hz * age + hz * 0.04 * (1 - std::exp(-age / 0.04)));
+    const double phase = twoPi * (hz * age + hz * 0.04 * (1 - std::exp(-age / 0.04)));
     return std::min(1.0, age / 0.002) * std::exp(-age / 0.07) * std::sin(phase);
 }
 
@@ -84,7 +84,7 @@ double thump(double start, double t)
 
 std::vector<float> thinkingMusic(int sampleRate)
 {
-    const auto count = std::size_t(ThinkingMusicSeconds * sampleRate);
+    const auto count = std::size_t(thinkingMusicSeconds * sampleRate);
     std::vector<double> mix(count);
     Noise noise;
     // Notes and thumps ring on under the ones that follow, so none is cut off with a click.
@@ -94,7 +94,7 @@ std::vector<float> thinkingMusic(int sampleRate)
     double stepPhase = 1.0; // the first step sounds at once
     int step = -1;
     // Three slightly detuned voices, whose beating keeps the drone's shape changing.
-    constexpr std::array<double, 3> Detune = {1.0, 1.0041, 0.9957};
+    constexpr std::array<double, 3> detune = {1.0, 1.0041, 0.9957};
     std::array<double, 3> dronePhase = {0, 0, 0};
     double tremoloPhase = 0;
     double tick = 0;
@@ -103,7 +103,7 @@ std::vector<float> thinkingMusic(int sampleRate)
         if (stepPhase >= 1.0) {
             stepPhase -= 1.0;
             ++step;
-            const int semitones = Figure[std::size_t(step) % Figure.size()];
+            const int semitones = figure[std::size_t(step) % figure.size()];
             voices[std::size_t(step) % voices.size()] = {t, figureRootHz(t) * std::pow(2.0, semitones / 12.0),
                                                          step % 8 == 0};
             if (step % 2 == 0)
@@ -114,10 +114,10 @@ std::vector<float> thinkingMusic(int sampleRate)
         stepPhase += 2.0 * beatsPerMinute(t) / 60.0 / sampleRate; // eighth notes
 
         // The drone: a few harmonics of a rising root and its fifth, swelling, its tremolo quickening.
-        tremoloPhase += TwoPi * (0.5 + 3.5 * progress(t)) / sampleRate;
+        tremoloPhase += twoPi * (0.5 + 3.5 * progress(t)) / sampleRate;
         double drone = 0;
-        for (std::size_t v = 0; v < Detune.size(); ++v) {
-            dronePhase[v] += TwoPi * droneHz(t) * Detune[v] / sampleRate;
+        for (std::size_t v = 0; v < detune.size(); ++v) {
+            dronePhase[v] += twoPi * droneHz(t) * detune[v] / sampleRate;
             for (int k = 1; k <= 6; ++k)
                 drone += (std::sin(k * dronePhase[v]) + 0.5 * std::sin(1.5 * k * dronePhase[v])) / k / 2;
         }
@@ -141,7 +141,7 @@ std::vector<float> thinkingMusic(int sampleRate)
     const double fadeSeconds = 0.4;
     double peak = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double left = ThinkingMusicSeconds - double(i) / sampleRate;
+        const double left = thinkingMusicSeconds - double(i) / sampleRate;
         mix[i] *= std::min(1.0, left / fadeSeconds);
         peak = std::max(peak, std::abs(mix[i]));
     }

@@ -9,6 +9,6 @@ namespace quiz {
 // of it sound alike. The same rate always gives the same samples.
 std::vector<float> thinkingMusic(int sampleRate);
 
-constexpr double ThinkingMusicSeconds = 20.0;
+constexpr double thinkingMusicSeconds = 20.0;
 
 } // namespace quiz

@@ -11,9 +11,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.au\n", argv[0]);
         return 2;
     }
-    constexpr int Rate = 22050;
-    const std::vector<float> music = quiz::thinkingMusic(Rate);
-    SndfileHandle file(argv[1], SFM_WRITE, SF_FORMAT_AU | SF_FORMAT_PCM_16, 1, Rate);
+    constexpr int sampleRate = 22050;
+    const std::vector<float> music = quiz::thinkingMusic(sampleRate);
+    SndfileHandle file(argv[1], SFM_WRITE, SF_FORMAT_AU | SF_FORMAT_PCM_16, 1, sampleRate);
     if (file.error() != SF_ERR_NO_ERROR) {
         std::fprintf(stderr, "%s: %s\n", argv[1], file.strError());
         return 1;

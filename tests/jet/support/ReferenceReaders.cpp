@@ -1,7 +1,7 @@
 #include "ReferenceReaders.h"
 
-#include "ChildProcess.h"
 #include "Json.h"
+#include "RunProgram.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,9 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
     // libmdb's MDB* variables would change what it prints.
-    test::ProcessOutput result = test::runProcess({argv, {}, {"MDB"}});
+    QProcess process;
+    process.setProcessEnvironment(test::environmentWithout("MDB"));
+    test::ProcessOutput result = test::runProgram(process, argv);
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
                                  "): " + result.err);

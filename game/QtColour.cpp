@@ -1,4 +1,4 @@
-#include "Colour.h"
+#include "QtColour.h"
 
 namespace quiz {
 
