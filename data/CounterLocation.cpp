@@ -1,6 +1,7 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
+#include "ReadOnlyMark.h"
 #include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
@@ -27,12 +28,12 @@ std::string quoted(const fs::path& file)
     return "'" + file.string() + "'";
 }
 
-// Replacing a file takes write and search rights on its folder; a folder without any write bit
+// Replacing a file takes write and search rights on its folder; a folder marked read-only
 // counts as closed even to root, as the counter itself treats it.
 bool playerMayReplaceFilesIn(const fs::path& folder)
 {
     struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+    return ::stat(folder.c_str(), &status) == 0 && !markedReadOnly(status) &&
            ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "QuestionFile.h"
+#include "ReadOnlyMark.h"
 #include "fileio/FileDescriptor.h"
 #include "fileio/FileReplacement.h"
 
@@ -127,12 +128,6 @@ std::string numberForm(std::int16_t n)
 [[noreturn]] void refuseWrite(const fs::path& file, const std::string& reason)
 {
     throw DataError("Path/File access error: could not write " + quoted(file) + ": " + reason + ".");
-}
-
-// The read-only mark is the absence of every write bit; root would write through it otherwise.
-bool markedReadOnly(const struct stat& status)
-{
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Replaces the content of the existing counter so that it holds either its old or its new bytes.
