@@ -2,7 +2,6 @@
 #include "ErrorReport.h"
 
 #include "DeferredSoundPlayer.h"
-#include "FirstPaint.h"
 #include "FontConfigWarmUp.h"
 #include "FontStandIns.h"
 #include "Form2.h"
@@ -38,13 +37,11 @@ int play(int argc, char* argv[])
     quiz::ErrorReport errors;
     // Qt reads the executable's real path, so a link to the game on the PATH finds the real folder.
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdU16String();
-    auto player = std::make_unique<quiz::DeferredSoundPlayer>(quiz::soundModuleBesideProgram());
-    quiz::DeferredSoundPlayer& sound = *player;
-    quiz::Form2 form(programFolder, std::make_unique<quiz::QuestionStore>(), std::move(player), messages, errors);
+    // The title screen needs no sound: the window loads it when the player nears Start.
+    quiz::Form2 form(programFolder, std::make_unique<quiz::QuestionStore>(),
+                     std::make_unique<quiz::DeferredSoundPlayer>(quiz::soundModuleBesideProgram()), messages, errors);
     if (!form.open())
         return 1;
-    // The title screen needs no sound; a Start before this loads it itself.
-    quiz::afterFirstPaint(form, [&sound] { sound.load(); });
     return QApplication::exec();
 }
 

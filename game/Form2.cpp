@@ -1,7 +1,7 @@
 #include "Form2.h"
 
 #include "FatalErrorReporter.h"
-#include "FirstPaint.h"
+#include "FirstEvent.h"
 #include "FormControls.h"
 #include "FormLayout.h"
 #include "GameTexts.h"
@@ -114,6 +114,9 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     onClick(cmdC, &Form2::cmdC_Click);
     onClick(cmdD, &Form2::cmdD_Click);
     onClick(Command1, &Form2::Command1_Click);
+    // A player about to start points at Start or tabs to it: time enough to load the sound, which
+    // the title screen itself never needs.
+    afterFirstEvent(*cmdStart, {QEvent::Enter, QEvent::FocusIn}, [this] { SimpleMM1->prepare(); });
 
     // Hidden as well as covered, so that a screen reader does not read out what no player can see.
     for (const ControlRow& row : formLayout)

@@ -13,6 +13,8 @@ public:
     // Starts the sound from its beginning, restarting it if it plays; returns at once.
     virtual void play() = 0;
     virtual void stop() = 0;
+    // The sound is soon wanted: a player that loads lazily does so now, not at the first play.
+    virtual void prepare() {}
 };
 
 } // namespace quiz

@@ -1,11 +1,16 @@
 // Launch to first window shown, and peak memory, of the game beside a bare Qt window with a label
 // and a push button, launched in turn. Run by hand on an X display (scripts/with-services.sh, which
-// also brings a sound server) as: bench_launch [runs]
+// also brings a sound server) as: bench_launch [runs] [--point-at-start]
 //
 // Each run starts the program, waits for its first top-level window to be mapped (a MapNotify on
 // the root window) and then painted (a pixel inside it turns the colour the program paints there),
 // lets it run one second more, so that what it does after its first frame counts too, then ends it
-// and reads its peak resident size from wait4.
+// and reads its peak resident size from wait4. With --point-at-start the pointer moves onto the
+// game's Start (the bare window's button) once the window has painted, as a player about to start
+// does, so that the memory figures include what the game loads for the game itself.
+#include "FormLayout.h"
+#include "Twips.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -35,11 +40,21 @@ struct Launch {
     long peakKilobytes;
 };
 
+struct Point {
+    int x, y;
+};
+
 struct Program {
     const char* name;
     std::filesystem::path path;
     std::uint32_t paintedColour;   // 0xRRGGBB at (5, 300) once the window has painted
+    Point button;                  // the middle of the button a player presses first
 };
+
+constexpr Point middleOf(const quiz::TwipRect& r)
+{
+    return {quiz::twipsToPixels(r.left + r.width / 2), quiz::twipsToPixels(r.top + r.height / 2)};
+}
 
 std::uint32_t pixel(xcb_connection_t* x, xcb_window_t window)
 {
@@ -52,7 +67,7 @@ std::uint32_t pixel(xcb_connection_t* x, xcb_window_t window)
     return value & 0xFFFFFF;
 }
 
-Launch launchOnce(xcb_connection_t* x, const Program& program)
+Launch launchOnce(xcb_connection_t* x, const Program& program, bool pointAtButton)
 {
     const char* path = program.path.c_str();
     const auto started = Clock::now();
@@ -81,6 +96,10 @@ Launch launchOnce(xcb_connection_t* x, const Program& program)
         usleep(200);
     }
     const double shown = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    if (pointAtButton) {
+        xcb_warp_pointer(x, XCB_NONE, mapped, 0, 0, 0, 0, std::int16_t(program.button.x), std::int16_t(program.button.y));
+        xcb_flush(x);
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1));
     kill(child, SIGTERM);
     int status = 0;
@@ -110,7 +129,14 @@ std::filesystem::path gameFolder()
 
 int main(int argc, char* argv[])
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    int runs = 15;
+    bool pointAtButton = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--point-at-start") == 0)
+            pointAtButton = true;
+        else
+            runs = std::atoi(argv[i]);
+    }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "no X display\n");
@@ -123,11 +149,15 @@ int main(int argc, char* argv[])
 
     const std::filesystem::path folder = gameFolder();
     // The bare window shows the Fusion style's window grey, the game its blue.
-    const Program programs[] = {{"bare window", BARE_WINDOW, 0xEFEFEF}, {"quiztycoon", folder / "quiztycoon", 0x0000FF}};
+    const Program programs[] = {{"bare window", BARE_WINDOW, 0xEFEFEF, {395, 215}},
+                                {"quiztycoon", folder / "quiztycoon", 0x0000FF, middleOf(quiz::layoutRow("cmdStart").rect)}};
     std::vector<Launch> results[2];
     for (int i = 0; i < runs; ++i)
-        for (int p = 0; p < 2; ++p)
-            results[p].push_back(launchOnce(x, programs[p]));
+        for (int p = 0; p < 2; ++p) {
+            // In the screen's corner, over neither window, until a run points at a button.
+            xcb_warp_pointer(x, XCB_NONE, screen->root, 0, 0, 0, 0, 0, 0);
+            results[p].push_back(launchOnce(x, programs[p], pointAtButton));
+        }
     std::filesystem::remove_all(folder);
 
     std::vector<double> times[2];

@@ -35,7 +35,7 @@ void DeferredSoundPlayer::setFile(const std::filesystem::path& path)
 
 void DeferredSoundPlayer::play()
 {
-    load();
+    prepare();
     if (m_player)
         m_player->play();
 }
@@ -46,7 +46,7 @@ void DeferredSoundPlayer::stop()
         m_player->stop();
 }
 
-void DeferredSoundPlayer::load()
+void DeferredSoundPlayer::prepare()
 {
     if (m_tried)
         return;

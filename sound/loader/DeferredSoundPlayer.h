@@ -9,7 +9,7 @@
 namespace quiz {
 
 // SimpleMM1 without the sound stack at start-up. The real player lives in the sound module, which
-// is opened, and the sound decoded, by load() (called once the title screen shows) or by the first
+// is opened, and the sound decoded, by prepare() (when the player nears Start) or by the first
 // play, whichever comes first; until then setFile only keeps the path and stop has nothing to stop.
 // A module that is missing or broken is warned about once in "quiz.sound", and the game is silent.
 class DeferredSoundPlayer final : public SoundPlayer {
@@ -20,9 +20,8 @@ public:
     void setFile(const std::filesystem::path& path) override;
     void play() override;
     void stop() override;
-
     // Opens the module and hands the real player the file; later calls do nothing.
-    void load();
+    void prepare() override;
 
 private:
     std::unique_ptr<SoundPlayer> openModule();

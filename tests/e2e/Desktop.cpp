@@ -80,10 +80,23 @@ bool Desktop::waitUntilGone(qint64 pid, const QString& namePattern, std::chrono:
     return waitUntil([&] { return !findWindow(pid, namePattern); }, timeout);
 }
 
+namespace {
+
+QStringList pointerTo(WId window, QPoint at)
+{
+    return {"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y())};
+}
+
+} // namespace
+
+void Desktop::movePointer(WId window, QPoint at)
+{
+    xdotool(pointerTo(window, at));
+}
+
 void Desktop::click(WId window, QPoint at)
 {
-    xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()), QString::number(at.y()),
-             "click", "1"});
+    xdotool(pointerTo(window, at) + QStringList{"click", "1"});
 }
 
 void Desktop::movePointerAway()

@@ -23,6 +23,7 @@ public:
     static std::optional<WId> waitForWindow(qint64 pid, const QString& namePattern, std::chrono::milliseconds timeout);
     static bool waitUntilGone(qint64 pid, const QString& namePattern, std::chrono::milliseconds timeout);
 
+    static void movePointer(WId window, QPoint at);
     static void click(WId window, QPoint at);
     // Parks the pointer in the screen's far corner, where it hovers over nothing of ours.
     static void movePointerAway();

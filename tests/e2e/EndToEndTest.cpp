@@ -55,10 +55,12 @@ TEST(EndToEnd, StartUpRotatesTheCounterAndShowsTheTitleScreen)
     EXPECT_EQ(game.waitForExit(10s), 0) << "closing the title screen ends the program without a message";
 }
 
-// Guards against a game that looks for its sound module beside the link it was started through
-// instead of beside itself, and so plays silent once installed.
-TEST(EndToEnd, StartedThroughALinkLoadsTheSoundModuleBesideItself)
+// Guards against a title screen that loads the sound stack before the player nears Start, and a
+// game that looks for its sound module beside the link it was started through instead of beside
+// itself, and so plays silent once installed.
+TEST(EndToEnd, LoadsTheSoundModuleBesideItselfOnceThePointerNearsStart)
 {
+    Desktop::movePointerAway();
     GameProcess game(std::string("0\r\n"), GameProcess::Start::ThroughLink);
     const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();
@@ -66,6 +68,11 @@ TEST(EndToEnd, StartedThroughALinkLoadsTheSoundModuleBesideItself)
     const auto loaded = [&] {
         return readFile("/proc/" + std::to_string(game.pid()) + "/maps").find(module) != std::string::npos;
     };
+    ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
+    QTest::qWait(1000);
+    EXPECT_FALSE(loaded()) << "the title screen alone loaded the sound module";
+
+    Desktop::movePointer(*window, startButton);
     EXPECT_TRUE(waitUntil(loaded, 5s)) << game.standardError().toStdString();
     EXPECT_FALSE(game.standardError().contains("Sound off")) << game.standardError().toStdString();
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 namespace quiz::test {
 namespace {
@@ -235,6 +237,52 @@ TEST(Start, SwitchesToTheGameScreen)
     EXPECT_FALSE(timerRunningAtPlay);
     EXPECT_TRUE(game.timer()->isActive());
 }
+
+struct ApproachCase {
+    const char* name;
+    std::function<void(GameHarness&)> approach;
+    int prepared;
+};
+
+void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
+
+class Approach : public testing::TestWithParam<ApproachCase> {};
+
+// Guards against a title screen that loads the sound before anyone nears Start (paying for it at
+// every launch), or a Start reached by pointer or keyboard with the sound still to load.
+TEST_P(Approach, PreparesTheSoundOnceThePlayerNearsStart)
+{
+    GameHarness game(numberedQuestions(9, cyclingLetter));
+    ASSERT_TRUE(game.form().open());
+    QApplication::setActiveWindow(&game.form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.form()));
+    QTest::qWait(50);
+    GetParam().approach(game);
+    QTest::qWait(50);
+    EXPECT_EQ(game.sound->prepared, GetParam().prepared);
+    EXPECT_EQ(std::count(game.log.begin(), game.log.end(), "play"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleScreen, Approach,
+    testing::Values(ApproachCase{"Untouched", [](GameHarness&) {}, 0},
+                    ApproachCase{"PointerOverTheWinningsBox",
+                                 [](GameHarness& game) { QTest::mouseMove(game.control("txtMoney")); }, 0},
+                    ApproachCase{"PointerOverStart",
+                                 [](GameHarness& game) {
+                                     QTest::mouseMove(game.control("txtMoney"));
+                                     QTest::mouseMove(game.control("cmdStart"));
+                                     QTest::mouseMove(game.control("txtMoney"));
+                                     QTest::mouseMove(game.control("cmdStart"));
+                                 },
+                                 1},
+                    ApproachCase{"TabToStart",
+                                 [](GameHarness& game) {
+                                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                                     ASSERT_EQ(QApplication::focusWidget(), game.control("cmdStart"));
+                                 },
+                                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Guards against keys acting on the window: focus must start in the winnings box, Enter there
 // must not press a button, and Tab must follow the tab indices.

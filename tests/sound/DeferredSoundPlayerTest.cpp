@@ -51,7 +51,7 @@ double msSince(Clock::time_point t)
 
 struct LoadCase {
     const char* name;
-    bool loadFirst; // load() as once the title screen shows; otherwise play() is the first call
+    bool prepareFirst; // prepare() as when the player nears Start; otherwise play() is the first call
 };
 
 void PrintTo(const LoadCase& c, std::ostream* out)
@@ -86,11 +86,11 @@ TEST_P(DeferredLoadTest, LoadsOnlyWhenAskedAndPlaysFromTheBeginning)
     player.stop();
     runEventsFor(100);
     EXPECT_TRUE(soundLibrariesLoaded().empty()) << "loaded before it was needed";
-    if (GetParam().loadFirst) {
+    if (GetParam().prepareFirst) {
         const auto beforeLoad = Clock::now();
-        player.load();
-        std::printf("[ figures  ] load() took %.2f ms\n", msSince(beforeLoad));
-        EXPECT_EQ(soundLibrariesLoaded().size(), 3u) << "load() did not load the sound stack";
+        player.prepare();
+        std::printf("[ figures  ] prepare() took %.2f ms\n", msSince(beforeLoad));
+        EXPECT_EQ(soundLibrariesLoaded().size(), 3u) << "prepare() did not load the sound stack";
         runEventsFor(200);
     }
 
@@ -110,7 +110,7 @@ TEST_P(DeferredLoadTest, LoadsOnlyWhenAskedAndPlaysFromTheBeginning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DeferredLoadTest,
-                         ::testing::Values(LoadCase{"LoadedAfterFirstPaint", true},
+                         ::testing::Values(LoadCase{"PreparedNearStart", true},
                                            LoadCase{"StartBeforeTheLoad", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -144,10 +144,10 @@ TEST_P(UnfitModuleTest, WarnsOnceAndStaysSilent)
     WarningLog log("quiz.sound");
     DeferredSoundPlayer player(module);
     player.setFile(folder / "unfit.au");
-    player.load();
+    player.prepare();
     player.play();
     player.stop();
-    player.load();
+    player.prepare();
     player.play();
     runEventsFor(50);
 

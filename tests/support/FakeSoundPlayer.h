@@ -20,8 +20,11 @@ public:
             onPlay();
     }
     void stop() override { m_log.push_back("stop"); }
+    // Counted, not logged: a hint, whose moment the tests of the game's flow need not pin down.
+    void prepare() override { ++prepared; }
 
     std::function<void()> onPlay;
+    int prepared = 0;
 
 private:
     CallLog& m_log;

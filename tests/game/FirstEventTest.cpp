@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "FirstEvent.h"
 
 #include <QPainter>
 #include <QTest>
@@ -30,7 +30,7 @@ private:
 
 // Guards against deferred work that runs before the first frame (holding it up), never, or again
 // with every later paint.
-TEST(FirstPaint, WorkRunsOnceAfterTheFirstPaint)
+TEST(FirstEvent, WorkRunsOnceAfterTheFirstPaint)
 {
     std::vector<std::string> log;
     LoggingWidget widget(log);
@@ -48,6 +48,33 @@ TEST(FirstPaint, WorkRunsOnceAfterTheFirstPaint)
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log.front(), "paint");
     EXPECT_EQ(std::count(log.begin(), log.end(), "work"), 1) << "the work ran again with a later paint";
+}
+
+// Guards against work that runs on events it was not waiting for, or again on a later one.
+TEST(FirstEvent, WorkWaitsForTheFirstOfItsEvents)
+{
+    std::vector<std::string> log;
+    LoggingWidget window(log);
+    QWidget first(&window);
+    QWidget watched(&window);
+    first.setFocusPolicy(Qt::StrongFocus);
+    watched.setFocusPolicy(Qt::StrongFocus);
+    watched.setGeometry(100, 0, 100, 100);
+    first.setFocus();
+    afterFirstEvent(watched, {QEvent::Enter, QEvent::FocusIn}, [&log] { log.push_back("work"); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::qWait(50);
+    const auto works = [&log] { return std::count(log.begin(), log.end(), "work"); };
+    EXPECT_EQ(works(), 0) << "the work ran on a paint or on another widget's focus";
+
+    watched.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return works() == 1; }, 2000)) << "no work on the focus";
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), watched.mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(&watched, &enter);
+    QTest::qWait(50);
+    EXPECT_EQ(works(), 1) << "the work ran again";
 }
 
 } // namespace
