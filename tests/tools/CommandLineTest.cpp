@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quiz::questions {
@@ -220,6 +221,50 @@ TEST(CommandLineMessages, MissingInputNamedOnce)
     EXPECT_EQ(r.err, "none.csv: cannot be read: No such file or directory\n");
     EXPECT_TRUE(dir.fileNames().empty());
 }
+
+// Runs the tool in `dir` as a repeatable build does, SOURCE_DATE_EPOCH set, in time zone `zone`.
+test::ProcessOutput runAt(const TemporaryFolder& dir, const std::string& epoch, const char* zone,
+                          const std::vector<std::string>& args)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SOURCE_DATE_EPOCH", QString::fromStdString(epoch));
+    environment.insert("TZ", zone);
+    process.setProcessEnvironment(environment);
+    std::vector<std::string> argv{QUESTIONS_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::runProgram(process, argv);
+}
+
+// Guards against a build stamping the file with the time it ran, or with the local time, when
+// SOURCE_DATE_EPOCH names the moment: two builds of one commit would then differ.
+TEST(CommandLineBuildTime, SourceDateEpochFixesTheBytes)
+{
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    for (const auto& [epoch, zone, output] : {std::tuple{"86400", "UTC", "a.dat"},
+                                              {"86400", "Pacific/Kiritimati", "b.dat"},
+                                              {"86401", "UTC", "c.dat"}})
+        ASSERT_EQ(runAt(dir, epoch, zone, {"build", "good.csv", output}).exitStatus, 0);
+
+    EXPECT_EQ(readFile(dir / "a.dat"), readFile(dir / "b.dat"));
+    EXPECT_NE(readFile(dir / "a.dat"), readFile(dir / "c.dat"));
+}
+
+// Guards against a SOURCE_DATE_EPOCH that is no number of seconds being read as some other time.
+TEST(CommandLineBuildTime, MalformedSourceDateEpochIsRefused)
+{
+    for (const std::string epoch : {"12x", "-5", " 1", "1e9", "99999999999999999999"}) {
+        TemporaryFolder dir;
+        writeFile(dir / "good.csv", good);
+        const test::ProcessOutput r = runAt(dir, epoch, "UTC", {"build", "good.csv", "data.dat"});
+        EXPECT_EQ(r.exitStatus, 2) << epoch;
+        EXPECT_EQ(r.err, "SOURCE_DATE_EPOCH is \"" + epoch + "\", not a number of seconds since 1970-01-01 00:00 UTC\n");
+        EXPECT_FALSE(fs::exists(dir / "data.dat")) << epoch;
+    }
+}
+
 
 
 struct OutputCase {

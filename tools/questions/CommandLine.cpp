@@ -8,6 +8,7 @@
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
 #include "QuestionDump.h"
+#include "SourceDateEpoch.h"
 #include "jet/reader/Reader.h"
 #include "jet/writer/Writer.h"
 
@@ -182,7 +183,7 @@ Status build(const Call& call, std::ostream& out, std::ostream& err)
                     throw FaultsFound{};
                 return row;
             },
-            format);
+            format, sourceDateEpoch());
     } catch (const CsvError& e) {
         throw DataError(csvPlace(csvPath, e.line(), e.column()) + ' ' + e.message());
     } catch (const FaultsFound&) {
