@@ -1,3 +1,4 @@
+#include "AccessSamples.h"
 #include "FileBytes.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
@@ -77,6 +78,10 @@ void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 
+// Access files made elsewhere, copied into the folder of a case that names one.
+const std::string nwind = "nwind.mdb";
+const std::string testV1997 = "testV1997.mdb";
+
 // Guards against a wrong exit status (a failure reported as success, faults reported as a clean
 // file), a message that does not say what is wrong, and a failed build touching the output.
 TEST_P(CommandLineTest, ExitStatusAndOutput)
@@ -85,8 +90,13 @@ TEST_P(CommandLineTest, ExitStatusAndOutput)
     TemporaryFolder dir;
     for (const auto& [name, text] : c.files)
         writeFile(dir / name, text);
-    for (const char* access : {"nwind.mdb", "testV1997.mdb"})
-        fs::copy_file(fs::path(QUIZ_ACCESS_TESTDATA) / access, dir / access);
+    for (const std::string& access : {nwind, testV1997}) {
+        if (std::ranges::find(c.args, access) == c.args.end())
+            continue;
+        if (const std::string missing = test::accessSamplesMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
+        fs::copy_file(test::accessSampleFolder() / access, dir / access);
+    }
     for (const auto& args : c.before)
         ASSERT_EQ(run(dir, args).exitStatus, 0);
 
@@ -99,9 +109,6 @@ TEST_P(CommandLineTest, ExitStatusAndOutput)
         c.after(dir);
 }
 
-// Access files made elsewhere, copied into every test's folder.
-const std::string nwind = "nwind.mdb";
-const std::string testV1997 = "testV1997.mdb";
 const std::vector<std::string> buildGood = {"build", "good.csv", "data.dat"};
 
 const std::string authorsExport = "\xEF\xBB\xBF\"answer\";\"question\";\"a\";\"b\";\"c\";\"d\";\r\n" +
@@ -113,14 +120,6 @@ const std::string authorsExport = "\xEF\xBB\xBF\"answer\";\"question\";\"a\";\"b
                                   }();
 
 std::vector<std::string> namesIn(const TemporaryFolder& dir) { return dir.fileNames(); }
-const std::vector<std::string> copiedFiles = {"nwind.mdb", "testV1997.mdb"};
-
-std::vector<std::string> withCopies(std::vector<std::string> names)
-{
-    names.insert(names.end(), copiedFiles.begin(), copiedFiles.end());
-    std::ranges::sort(names);
-    return names;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
@@ -157,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "q.csv:13: fault: column F (Answer): the letter is \"a\", not exactly one of \"A\", \"B\", \"C\", \"D\"",
                 [](const TemporaryFolder& dir) {
                     EXPECT_EQ(readFile(dir / "data.dat"), "old");
-                    EXPECT_EQ(namesIn(dir), withCopies({"data.dat", "q.csv"}));
+                    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"data.dat", "q.csv"}));
                 }},
         CliCase{"BuildAllowFaultsWritesWithWarnings", {{"q.csv", lowerCaseRow12}}, {},
                 {"build", "q.csv", "data.dat", "--allow-faults"}, 0, "data.dat: 36 questions written",
@@ -181,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
         CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
                 "q.csv:2: the text in column \"Question\" holds",
-                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), withCopies({"q.csv"})); }},
+                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"q.csv"}); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},
         CliCase{"BuildOverItsOwnInputRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "./good.csv"}, 2, "",
@@ -264,7 +263,6 @@ TEST(CommandLineBuildTime, MalformedSourceDateEpochIsRefused)
         EXPECT_FALSE(fs::exists(dir / "data.dat")) << epoch;
     }
 }
-
 
 
 struct OutputCase {
