@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"OnlyBlankLines", "\r\n\n", {}, "the file is empty", 1},
         CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "column A of the header is \"Q1\", which is none of", 1},
         CsvCase{"TabSeparated", "Question\tA\tB\tC\tD\tAnswer\n", {}, "; separate the fields with commas or semicolons, not tabs", 1},
+        CsvCase{"QuotedTabSeparated", "\"Question\"\t\"A\"\t\"B\"\t\"C\"\t\"D\"\t\"Answer\"\r\n", {},
+                "a tab after the closing quote of a field; separate the fields with commas or semicolons, not tabs", 1, 11},
         CsvCase{"HeaderWithoutAnswer", "Question,A,B,C,D\n", {}, "the header has no column Answer", 1},
         CsvCase{"HeaderWithoutBInSemicolons", "\xEF\xBB\xBFQuestion;A;C;D;Answer\r\n", {}, "the header has no column B", 1},
         CsvCase{"HeaderNamesATwice", "Question,A,B,C,D,a,Answer\n", {}, "the header names A twice, in columns B and F", 1},

@@ -67,7 +67,7 @@ void QuestionCsvReader::readHeader()
             throw CsvError(header->line, 0,
                            where + " is \"" + m_names[field] + "\", which is none of " + nameList() +
                                (m_names[field].find('\t') != std::string::npos
-                                    ? "; separate the fields with commas or semicolons, not tabs"
+                                    ? "; " + std::string(notTabsHint)
                                     : ""));
         auto& slot = found[static_cast<std::size_t>(known - questionHeader.begin())];
         if (slot)
