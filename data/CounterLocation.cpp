@@ -1,8 +1,8 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
+#include "FileReplacement.h"
 #include "ReadOnlyMark.h"
-#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
+#include "FileDescriptor.h"
+#include "FileReplacement.h"
 #include "QuestionFile.h"
 #include "ReadOnlyMark.h"
-#include "fileio/FileDescriptor.h"
-#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "TemporaryFolder.h"
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <gtest/gtest.h>
 

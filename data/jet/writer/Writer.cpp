@@ -1,6 +1,6 @@
 #include "jet/writer/Writer.h"
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 #include "jet/Error.h"
 #include "jet/Layout.h"
 #include "jet/writer/DatabaseBuilder.h"
