@@ -1,6 +1,7 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "FileMessages.h"
 #include "QuestionFile.h"
 #include "jet/Error.h"
 #include "jet/reader/Names.h"
@@ -44,7 +45,7 @@ jet::Table openTable(const jet::Database& database, const std::string& name, con
     } catch (const jet::Error&) {
         const std::vector<std::string> names = database.tableNames();
         if (std::ranges::none_of(names, [&](const std::string& n) { return jet::sameName(n, name); }))
-            throw DataError("Could not find the table '" + name + "' in '" + path.string() + "'.");
+            throw DataError("Could not find the table '" + name + "' in " + quoted(path) + ".");
         throw;
     }
 }
@@ -128,7 +129,7 @@ void QuestionStore::open()
     const fs::path& path = m_state->databaseName;
     std::error_code error;
     if (fs::status(path, error).type() == fs::file_type::not_found)
-        throw DataError("Could not find file '" + path.string() + "'.");
+        throw DataError(fileNotFound(path));
 
     const jet::Database database = engineStep([&] { return jet::Database::open(path); });
     jet::Table table = engineStep([&] { return openTable(database, m_state->recordSource, path); });
