@@ -11,7 +11,7 @@ namespace {
 std::vector<jet::Column> builtColumns()
 {
     std::vector<jet::Column> columns;
-    for (const auto name : questionHeader)
+    for (const auto name : questionColumnNames)
         columns.push_back({std::string(name), jet::ColumnType::Text, static_cast<int>(columns.size())});
     return columns;
 }

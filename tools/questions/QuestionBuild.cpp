@@ -18,7 +18,7 @@ void checkJet3(const QuestionRow& row, std::size_t column, const std::string& te
         std::string one;
         jet::appendUtf8(one, *cp);
         throw CsvError(row.line, 0,
-                       "the text in column \"" + std::string(questionHeader[column]) + "\" holds \"" + one + "\" (" +
+                       "the text in column \"" + std::string(questionColumnNames[column]) + "\" holds \"" + one + "\" (" +
                            jet::codePointName(*cp) + "), which Jet 3 cannot store; build with --format jet4");
     }
 }
@@ -38,7 +38,7 @@ void checkStorable(const QuestionRow& row, jet::Version format)
 jet::TableShape questionTableShape()
 {
     jet::TableShape shape{std::string(questionTableName), {}};
-    for (const auto name : questionHeader)
+    for (const auto name : questionColumnNames)
         shape.columns.push_back({std::string(name), static_cast<int>(maxTextLength)});
     return shape;
 }
