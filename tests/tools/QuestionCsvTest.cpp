@@ -1,8 +1,11 @@
-#include "QuestionBuild.h"
+#include "CheckedQuestionRows.h"
 #include "QuestionCsv.h"
+#include "QuestionFileWriter.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +29,15 @@ struct CsvCase {
 // Test names already say which case ran; gtest would print the raw bytes.
 void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
 
-// Reads the text as `build` does: the CSV rows, each checked against the format.
+// Reads the text as `build` does: the CSV rows, then the rows written in the format, which
+// refuses a text it cannot store.
 std::vector<QuestionRow> build(const CsvCase& c)
 {
     auto rows = readQuestionCsv(c.text);
-    for (const QuestionRow& row : rows)
-        checkStorable(row, c.format);
+    std::stringbuf text(c.text, std::ios::in);
+    CheckedQuestionRows checked(text);
+    const test::TemporaryFolder folder;
+    writeQuestionFile(folder / "data.dat", checked, c.format, true);
     return rows;
 }
 

@@ -1,6 +1,6 @@
 #include "CheckedQuestionRows.h"
-#include "QuestionBuild.h"
 #include "QuestionDump.h"
+#include "QuestionFileWriter.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 std::string buildAndDump(const std::string& csv, jet::Version format, const TemporaryFolder& dir)
 {
     std::stringbuf text(csv, std::ios::in);
-    CheckedQuestionRows rows(text, format);   // the rows as build hands them over
-    jet::writeDatabase(dir / "data.dat", questionTableShape(), [&] { return rows.next(); }, format);
+    CheckedQuestionRows rows(text);   // the rows as build hands them over
+    writeQuestionFile(dir / "data.dat", rows, format, true);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
 }
 

@@ -4,12 +4,11 @@
 #include "DataError.h"
 #include "InputFile.h"
 #include "OutputPath.h"
-#include "QuestionBuild.h"
 #include "QuestionCheck.h"
 #include "QuestionCsv.h"
 #include "QuestionDump.h"
+#include "QuestionFileWriter.h"
 #include "jet/reader/Reader.h"
-#include "jet/writer/Writer.h"
 
 #include <optional>
 #include <stdexcept>
@@ -152,9 +151,6 @@ jet::Version formatOf(const Call& call)
     throw DataError(path + ": cannot be read: " + e.what());
 }
 
-// Thrown by the row source at the end of rows a player would meet faults in: the file is abandoned.
-struct FaultsFound {};
-
 Status build(const Call& call, std::ostream& out, std::ostream& err)
 {
     expectOperands(call, 2);
@@ -168,31 +164,21 @@ Status build(const Call& call, std::ostream& out, std::ostream& err)
         throw DataError(dbPath + ": not written: it is the CSV file being read");
 
     std::optional<CheckedQuestionRows> rows;
-    const auto report = [&] {
-        for (const std::string& finding : rows->findings(csvPath, call.allowFaults))
-            err << finding << '\n';
-    };
+    bool written = false;
     try {
-        rows.emplace(file, format);
-        jet::writeDatabase(
-            target, questionTableShape(),
-            [&] {
-                const jet::TextRow* row = rows->next();
-                if (!row && rows->faultCount() > 0 && !call.allowFaults)
-                    throw FaultsFound{};
-                return row;
-            },
-            format);
+        rows.emplace(file);
+        written = writeQuestionFile(target, *rows, format, call.allowFaults);
     } catch (const CsvError& e) {
         throw DataError(csvPlace(csvPath, e.line(), e.column()) + ' ' + e.message());
-    } catch (const FaultsFound&) {
-        report();
+    }
+    for (const std::string& finding : rows->findings(csvPath, call.allowFaults))
+        err << finding << '\n';
+    if (!written) {
         const std::size_t faults = rows->faultCount();
         err << csvPath << ": " << faults << (faults == 1 ? " fault" : " faults") << " a player would meet; "
             << dbPath << " not written (--allow-faults writes it anyway)\n";
         return Status::Faults;
     }
-    report();
     out << dbPath << ": " << rows->rowCount() << (rows->rowCount() == 1 ? " question" : " questions")
         << " written (" << (format == jet::Version::Jet3 ? "Jet 3" : "Jet 4") << ")\n";
     return Status::Ok;

@@ -103,6 +103,8 @@ std::span<const std::optional<std::string_view>> UserTableEncoder::storedRow(con
         try {
             m_texts[i] = encodeText(*row[i], m_format, m_schema.columns[i].compressible);
         } catch (const TextFault& fault) {
+            if (fault.kind == TextFault::Kind::NotInCodePage)
+                throw UnstorableCharacter(where() + faultText(fault, m_format), index, i, fault.codePoint);
             throw Error(where() + faultText(fault, m_format));
         }
         if (m_texts[i].length > static_cast<std::size_t>(column.width))

@@ -70,6 +70,9 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
         });
     } catch (const SourceStopped&) {
         std::rethrow_exception(sourceFailure);
+    } catch (const UnstorableCharacter& error) {
+        throw UnstorableCharacter("cannot write " + path.string() + ": " + error.what(), error.row(), error.column(),
+                                  error.character());
     } catch (const Error& error) {
         throw Error("cannot write " + path.string() + ": " + error.what());
     }
