@@ -201,7 +201,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
                 + toQString(wrongMessageEnd));
         return;
     }
-    setTimeLeft(toQString(fullTime));
+    setTimeLeft(toQString(layoutRow("Label5").text));   // the countdown starts again from its caption
     Timer1.setEnabled(false);
     txtMoney->setText(toQString(moneyLadder.at(std::size_t(QuestionNumber - 1))));
     if (QuestionNumber == lastQuestion) {
