@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +42,7 @@ struct RotationCase {
 };
 
 // gtest names the case instead of printing its bytes.
-void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class Rotation : public testing::TestWithParam<RotationCase> {};
 
@@ -108,8 +109,6 @@ struct BadCounterCase {
 };
 
 // gtest names the case instead of printing its bytes.
-void PrintTo(const BadCounterCase& c, std::ostream* os) { *os << c.name; }
-
 class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 
 // Guards against a counter that is not a whole number being read as one (or as 0), and against

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "Printers.h"
 #include "QuestionTables.h"
 #include "TemporaryFolder.h"
@@ -76,7 +77,7 @@ struct WalkCase {
 };
 
 // gtest names the case instead of printing its bytes.
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class GameWalk : public testing::TestWithParam<std::tuple<jet::Version, WalkCase>> {};
 
@@ -173,8 +174,6 @@ struct LayoutCase {
 };
 
 // gtest names the case instead of printing its bytes.
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
-
 class Layout : public testing::TestWithParam<std::tuple<jet::Version, LayoutCase>> {};
 
 // Guards against finding the letter by name instead of position 5, against folding case or null
@@ -321,8 +320,6 @@ struct OpenErrorCase {
 };
 
 // gtest names the case instead of printing its bytes.
-void PrintTo(const OpenErrorCase& c, std::ostream* os) { *os << c.name; }
-
 class OpenError : public testing::TestWithParam<std::tuple<jet::Version, OpenErrorCase>> {};
 
 // Guards against an open error that does not say what is wrong, or that leaves a current row.

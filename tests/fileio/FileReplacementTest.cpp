@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include "FileReplacement.h"
@@ -41,10 +42,7 @@ struct PermissionCase {
     fs::perms expected;
 };
 
-void PrintTo(const PermissionCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class ReplacementPermissions : public ::testing::TestWithParam<PermissionCase> {};
 

@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "NamedCase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +136,7 @@ struct ComparisonCase {
     bool right;
 };
 
-void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class Comparison : public testing::TestWithParam<ComparisonCase> {};
 
@@ -244,8 +245,6 @@ struct ApproachCase {
     int prepared;
 };
 
-void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
-
 class Approach : public testing::TestWithParam<ApproachCase> {};
 
 // Guards against a title screen that loads the sound before anyone nears Start (paying for it at
@@ -317,8 +316,6 @@ struct FocusedKeyCase {
     Qt::KeyboardModifiers modifiers;
     int clicks;
 };
-
-void PrintTo(const FocusedKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class FocusedKey : public testing::TestWithParam<FocusedKeyCase> {};
 
@@ -442,8 +439,6 @@ struct ShortTableCase {
     const char* counter;
     int rightAnswersBeforeFailure;
 };
-
-void PrintTo(const ShortTableCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortTable : public testing::TestWithParam<ShortTableCase> {};
 

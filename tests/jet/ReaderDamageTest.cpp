@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "SampleFiles.h"
 
 #include "jet/Error.h"
@@ -88,10 +89,7 @@ struct Fault {
     const char* message;   // part of the Error's text; "%p" stands for a page number
 };
 
-void PrintTo(const Fault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
+using test::PrintTo;
 
 void zeroPage(Bytes& bytes, const Places& at, std::uint32_t page)
 {
@@ -246,11 +244,6 @@ struct MemoCase {
     const char* message;     // nullptr: reads fine, giving `text`
     std::string text = {};
 };
-
-void PrintTo(const MemoCase& memo, std::ostream* out)
-{
-    *out << memo.name;
-}
 
 class MemoChainTest : public ::testing::TestWithParam<MemoCase> {};
 

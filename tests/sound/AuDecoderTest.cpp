@@ -1,5 +1,6 @@
 #include "AuDecoder.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "SoundError.h"
 #include "SoundFixtures.h"
 #include "TemporaryFolder.h"
@@ -22,10 +23,7 @@ struct DecodeCase {
 };
 
 // Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const DecodeCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 std::string fourBytesBigEndian(std::uint32_t v)
 {

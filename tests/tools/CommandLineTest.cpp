@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -71,8 +72,7 @@ struct CliCase {
     std::function<void(const TemporaryFolder&)> after = {};
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 
@@ -229,8 +229,6 @@ struct OutputCase {
     std::string err;                                     // a part of standard error
     std::function<void(const TemporaryFolder&)> after;
 };
-
-void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputPathTest : public ::testing::TestWithParam<OutputCase> {};
 

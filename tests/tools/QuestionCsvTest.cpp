@@ -1,4 +1,5 @@
 #include "CheckedQuestionRows.h"
+#include "NamedCase.h"
 #include "QuestionCsv.h"
 #include "QuestionFileWriter.h"
 #include "TemporaryFolder.h"
@@ -26,8 +27,7 @@ struct CsvCase {
     jet::Version format = jet::Version::Jet3;
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 // Reads the text as `build` does: the CSV rows, then the rows written in the format, which
 // refuses a text it cannot store.

@@ -1,4 +1,5 @@
 #include "CheckedQuestionRows.h"
+#include "NamedCase.h"
 #include "QuestionDump.h"
 #include "QuestionFileWriter.h"
 #include "TemporaryFolder.h"
@@ -19,8 +20,7 @@ struct RoundTripCase {
     std::string csv;   // already in the form dump writes: CR LF, quotes only where needed
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
