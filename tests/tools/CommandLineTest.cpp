@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include <algorithm>
@@ -303,6 +304,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "data.dat: not written: it is a folder",
                    [](const TemporaryFolder& dir) { EXPECT_TRUE(fs::is_empty(dir / "data.dat")); }}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+class KeptModeTest : public ::testing::TestWithParam<fs::perms> {};
+
+// Guards against build giving the file it replaces permissions of its own (once every file it
+// rewrote came out 644, a private 600 file readable to all, a 755 one no longer runnable).
+TEST_P(KeptModeTest, ReplacedFileKeepsItsMode)
+{
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    writeFile(dir / "data.dat", "old");
+    fs::permissions(dir / "data.dat", GetParam());
+
+    const test::ProcessOutput r = run(dir, {"build", "good.csv", "data.dat"});
+
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(isJetFile(dir / "data.dat"));
+    EXPECT_EQ(fs::status(dir / "data.dat").permissions(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptModeTest,
+                         ::testing::Values(fs::perms(0600), fs::perms(0444), fs::perms(0640), fs::perms(0755)),
+                         [](const ::testing::TestParamInfo<fs::perms>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Mode%03o", static_cast<unsigned>(info.param));
+                             return std::string(name);
+                         });
 
 } // namespace
 } // namespace quiz::questions

@@ -5,9 +5,12 @@
 #include "jet/Layout.h"
 #include "jet/writer/DatabaseBuilder.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
 
 namespace quiz::jet {
 namespace {
@@ -19,6 +22,15 @@ double jetDateNow()
     localtime_r(&now, &local);
     return static_cast<double>(unixEpochDay) +
            static_cast<double>(now + local.tm_gmtoff) / static_cast<double>(secondsPerDay);
+}
+
+// A file that is replaced keeps its permissions; a new one gets what the umask leaves.
+std::optional<std::filesystem::perms> permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::filesystem::perms>(status.st_mode & 07777);
 }
 
 const char* stepWords(fileio::ReplacementStep step)
@@ -62,12 +74,15 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
     };
     std::optional<fileio::ReplacementFailure> failure;
     try {
-        failure = fileio::replaceFileWith(path, [&](int descriptor) {
-            buildDatabase(shape, guarded, format, jetDateNow(),
-                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-                              fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
-                          });
-        });
+        failure = fileio::replaceFileWith(
+            path,
+            [&](int descriptor) {
+                buildDatabase(shape, guarded, format, jetDateNow(),
+                              [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                                  fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                              });
+            },
+            {permissionsOf(path)});
     } catch (const SourceStopped&) {
         std::rethrow_exception(sourceFailure);
     } catch (const UnstorableCharacter& error) {

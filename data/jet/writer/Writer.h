@@ -9,7 +9,7 @@ namespace quiz::jet {
 
 // Writes a database holding exactly this table, rows in the given order. Throws jet::Error, and
 // UnstorableCharacter for a text Jet 3 cannot hold (its message names the row and column too);
-// `path` is replaced only on success.
+// `path` is replaced only on success, and keeps its permissions.
 void writeDatabase(const std::filesystem::path& path, const TableContent& table,
                    Version format = Version::Jet3);
 
