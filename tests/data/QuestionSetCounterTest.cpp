@@ -41,7 +41,6 @@ struct RotationCase {
     std::string after;
 };
 
-// gtest names the case instead of printing its bytes.
 using test::PrintTo;
 
 class Rotation : public testing::TestWithParam<RotationCase> {};
@@ -108,7 +107,6 @@ struct BadCounterCase {
     const char* fault;
 };
 
-// gtest names the case instead of printing its bytes.
 class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 
 // Guards against a counter that is not a whole number being read as one (or as 0), and against

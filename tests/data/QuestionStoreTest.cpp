@@ -76,7 +76,6 @@ struct WalkCase {
     int playable;   // questions of the set that have a row
 };
 
-// gtest names the case instead of printing its bytes.
 using test::PrintTo;
 
 class GameWalk : public testing::TestWithParam<std::tuple<jet::Version, WalkCase>> {};
@@ -173,7 +172,6 @@ struct LayoutCase {
     BoundTexts texts;
 };
 
-// gtest names the case instead of printing its bytes.
 class Layout : public testing::TestWithParam<std::tuple<jet::Version, LayoutCase>> {};
 
 // Guards against finding the letter by name instead of position 5, against folding case or null
@@ -319,7 +317,6 @@ struct OpenErrorCase {
     std::function<std::string(const fs::path&)> message;        // a part of the expected message
 };
 
-// gtest names the case instead of printing its bytes.
 class OpenError : public testing::TestWithParam<std::tuple<jet::Version, OpenErrorCase>> {};
 
 // Guards against an open error that does not say what is wrong, or that leaves a current row.

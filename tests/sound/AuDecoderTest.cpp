@@ -22,7 +22,6 @@ struct DecodeCase {
     std::vector<std::int16_t> samples; // empty: decoding must fail
 };
 
-// Names the case in failure messages instead of dumping its bytes.
 using test::PrintTo;
 
 std::string fourBytesBigEndian(std::uint32_t v)
