@@ -87,7 +87,7 @@ struct QuestionStore::State {
     void requireRow() const
     {
         if (!open || !open->onRow())
-            throw DataError("No current record.");
+            throw DataError("No current record in " + quoted(databaseName) + ".");
     }
 
     const std::vector<jet::Value>& currentRow() const
@@ -157,8 +157,8 @@ jet::Value QuestionStore::storedLetter() const
 {
     const std::vector<jet::Value>& row = m_state->currentRow();
     if (m_state->open->table.columns().size() <= letterPosition || row.size() <= letterPosition)
-        throw DataError("The table '" + m_state->open->table.name() + "' has no column at position "
-                        + std::to_string(letterPosition) + ".");
+        throw DataError("The table '" + m_state->open->table.name() + "' in " + quoted(m_state->databaseName) +
+                        " has no column at position " + std::to_string(letterPosition) + ".");
     return row[letterPosition];
 }
 

@@ -33,6 +33,12 @@ QString rightMessage(const std::string& letter) { return letter == "B" ? rightTe
 
 std::string questionText(int row) { return "Question " + std::to_string(row); }
 
+// What ends the program at a move or a letter without a row: it names the game's question file.
+QString noCurrentRecord(const GameHarness& game)
+{
+    return QString::fromStdString("No current record in '" + (game.folder() / "data.dat").string() + "'.");
+}
+
 struct WonGameCase {
     const char* counter;
     int startRow;
@@ -409,14 +415,14 @@ TEST(StoreOpenFailure, ShowsTheEngineMessageThenStartEndsTheProgram)
 
     game.click("cmdStart");
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_TRUE(game.control("lblOne")->isVisible());
     EXPECT_TRUE(game.control("shpOne")->isVisible());
     EXPECT_TRUE(game.control("cmdStart")->isVisible());
     EXPECT_FALSE(game.control("cmdA")->isEnabled());
     EXPECT_FALSE(game.timer()->isActive());
     EXPECT_EQ(std::count(game.log.begin(), game.log.end(), "play"), 0);
-    EXPECT_EQ(game.log.back(), "fatal No current record.") << "the sound stops before the report";
+    EXPECT_EQ(game.log.back(), "fatal " + noCurrentRecord(game).toStdString()) << "the sound stops before the report";
     EXPECT_EQ(game.log.end()[-2], "stop");
 }
 
@@ -455,7 +461,7 @@ TEST_P(ShortTable, AnswerWithoutARowEndsTheProgram)
 
     game.click("cmdB");
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_EQ(game.messages.shown.size(), std::size_t(c.rightAnswersBeforeFailure));
     EXPECT_FALSE(game.timer()->isActive());
     game.click("Command1");
@@ -475,7 +481,7 @@ TEST(ShortTable, EmptyTableEndsTheProgramAtStart)
     GameHarness game(std::vector<QuestionRow>{});
     game.start();
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_TRUE(game.control("cmdStart")->isVisible());
 }
 
