@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv:3: 5 fields",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
         CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
-                "q.csv:2: the text in column \"Question\" holds",
+                "q.csv:2: the text in column A (Question) holds",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), withCopies({"q.csv"})); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LoneCarriageReturn", std::string(header) + "Q1,a,b,c,d,A\rQ2,a,b,c,d,A\r", {},
                 "a carriage return without a line feed", 2},
         CsvCase{"Jet3CannotHold", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,\xC4\x81,d,A\n", {},
-                "the text in column \"C\" holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
+                "the text in column D (C) holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 } // namespace

@@ -58,7 +58,7 @@ std::vector<std::string> CheckedQuestionRows::findings(const std::string& csvPat
         const bool fault = f.severity == Finding::Severity::Fault;
         const int line = f.row ? m_lines[*f.row] : 0;
         out.push_back(csvPlace(csvPath, line) + (fault && !faultsAsWarnings ? " fault: " : " warning: ") +
-                      (f.column ? m_csv.columnName(*f.column) + ": " : "") + f.message);
+                      (f.column ? columnName(*f.column) + ": " : "") + f.message);
     }
     const std::size_t count = m_checker.rowCount();
     if (count > rowsPlayed)

@@ -25,6 +25,8 @@ public:
     // The CSV line of row `row` (from 0) of those handed out: a played row, or the last one, which
     // is the one a writer refusing a text is storing.
     int lineOf(std::size_t row) const { return row < m_lines.size() ? m_lines[row] : m_lastLine; }
+    // Where the author finds table column `column` in the spreadsheet: "column F (Answer)".
+    std::string columnName(std::size_t column) const { return m_csv.columnName(column); }
 
     // "FILE:LINE: fault: column F (Answer): ...", faults first as the check lists them, then the
     // rows that are never played. With faultsAsWarnings, a fault says "warning" instead.
