@@ -67,8 +67,6 @@ function(quiz_gzip source output)
                      DEPENDS ${folder}/${name}
                      VERBATIM)
 endfunction()
-quiz_gzip(${quiz_package_source}/quiztycoon.6.in ${quiz_package}/man/quiztycoon.6.gz)
-quiz_gzip(${quiz_package_source}/quiztycoon-questions.1.in ${quiz_package}/man/quiztycoon-questions.1.gz)
 quiz_gzip(${quiz_package_source}/changelog.in ${quiz_package}/doc/changelog.gz)
 # The licence text as the copyright file's format wants it: each line indented, an empty one as ".".
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE quiz_license)
@@ -76,6 +74,24 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 string(STRIP "${quiz_license}" quiz_license)
 string(REPLACE "\n" "\n " quiz_license " ${quiz_license}")
 string(REPLACE "\n \n" "\n .\n" QUIZ_LICENSE_PARAGRAPH "${quiz_license}")
+
+# The manual pages are help2man's reading of each program's own --help, so that their synopsis,
+# options and exit status say what the program does; the sections --help has no room for (what
+# the program is, its files, examples) come from assets/package/PROGRAM.h2m.
+find_program(QUIZ_HELP2MAN help2man REQUIRED)
+file(MAKE_DIRECTORY ${quiz_package}/man)
+function(quiz_manual_page program section include)
+  set(page ${quiz_package}/man/${program}.${section})
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${QUIZ_HELP2MAN} --no-info --section=${section} "--source=quiztycoon ${PROJECT_VERSION}"
+                             --include=${include} --output=${page} $<TARGET_FILE:${program}>
+                     COMMAND gzip -9nf ${page}
+                     DEPENDS ${program} ${include}
+                     VERBATIM)
+endfunction()
+configure_file(${quiz_package_source}/quiztycoon.h2m.in ${quiz_package}/quiztycoon.h2m @ONLY)
+quiz_manual_page(quiztycoon 6 ${quiz_package}/quiztycoon.h2m)
+quiz_manual_page(quiztycoon-questions 1 ${quiz_package_source}/quiztycoon-questions.h2m)
 configure_file(${quiz_package_source}/copyright.in ${quiz_package}/doc/copyright @ONLY)
 add_custom_target(package_files ALL DEPENDS
   ${quiz_package}/man/quiztycoon.6.gz ${quiz_package}/man/quiztycoon-questions.1.gz ${quiz_package}/doc/changelog.gz)

@@ -1,4 +1,5 @@
 #include "AccessSamples.h"
+#include "NamedCase.h"
 #include "SampleFiles.h"
 
 #include "jet/Error.h"
@@ -89,10 +90,7 @@ struct Fault {
     const char* message;   // part of the Error's text; "%p" stands for a page number
 };
 
-void PrintTo(const Fault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
+using test::PrintTo;
 
 void zeroPage(Bytes& bytes, const Places& at, std::uint32_t page)
 {
@@ -247,11 +245,6 @@ struct MemoCase {
     const char* message;     // nullptr: reads fine, giving `text`
     std::string text = {};
 };
-
-void PrintTo(const MemoCase& memo, std::ostream* out)
-{
-    *out << memo.name;
-}
 
 class MemoChainTest : public test::AccessSampleTest<::testing::TestWithParam<MemoCase>> {};
 

@@ -1,5 +1,6 @@
 #include "AccessSamples.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include <algorithm>
@@ -73,8 +75,7 @@ struct CliCase {
     std::function<void(const TemporaryFolder&)> after = {};
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 
@@ -179,13 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv:3: 5 fields",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
         CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
-                "q.csv:2: the text in column \"Question\" holds",
+                "q.csv:2: the text in column A (Question) holds",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"q.csv"}); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},
         CliCase{"BuildOverItsOwnInputRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "./good.csv"}, 2, "",
                 "./good.csv: not written: it is the CSV file being read",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "good.csv"), good); }},
+        CliCase{"BuildToAnEmptyNameRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "", "--allow-faults"}, 2,
+                "", "not written: the name of the file to write is empty\n",
+                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"good.csv"}); }},
         CliCase{"BuildReadErrorIsNoEmptyFile", {}, {}, {"build", ".", "d.dat"}, 2, "", ".: cannot be read: Is a directory\n",
                 [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "d.dat")); }},
         CliCase{"CheckClean", {{"good.csv", good}}, {buildGood}, {"check", "data.dat"}, 0,
@@ -273,8 +277,6 @@ struct OutputCase {
     std::function<void(const TemporaryFolder&)> after;
 };
 
-void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
-
 class OutputPathTest : public ::testing::TestWithParam<OutputCase> {};
 
 // The file type at a path, without following a link.
@@ -348,6 +350,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "data.dat: not written: it is a folder",
                    [](const TemporaryFolder& dir) { EXPECT_TRUE(fs::is_empty(dir / "data.dat")); }}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+class KeptModeTest : public ::testing::TestWithParam<fs::perms> {};
+
+// Guards against build giving the file it replaces permissions of its own (once every file it
+// rewrote came out 644, a private 600 file readable to all, a 755 one no longer runnable).
+TEST_P(KeptModeTest, ReplacedFileKeepsItsMode)
+{
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    writeFile(dir / "data.dat", "old");
+    fs::permissions(dir / "data.dat", GetParam());
+
+    const test::ProcessOutput r = run(dir, {"build", "good.csv", "data.dat"});
+
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(isJetFile(dir / "data.dat"));
+    EXPECT_EQ(fs::status(dir / "data.dat").permissions(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptModeTest,
+                         ::testing::Values(fs::perms(0600), fs::perms(0444), fs::perms(0640), fs::perms(0755)),
+                         [](const ::testing::TestParamInfo<fs::perms>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Mode%03o", static_cast<unsigned>(info.param));
+                             return std::string(name);
+                         });
 
 } // namespace
 } // namespace quiz::questions

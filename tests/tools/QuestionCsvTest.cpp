@@ -1,8 +1,12 @@
-#include "QuestionBuild.h"
+#include "CheckedQuestionRows.h"
+#include "NamedCase.h"
 #include "QuestionCsv.h"
+#include "QuestionFileWriter.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,15 +27,17 @@ struct CsvCase {
     jet::Version format = jet::Version::Jet3;
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
-// Reads the text as `build` does: the CSV rows, each checked against the format.
+// Reads the text as `build` does: the CSV rows, then the rows written in the format, which
+// refuses a text it cannot store.
 std::vector<QuestionRow> build(const CsvCase& c)
 {
     auto rows = readQuestionCsv(c.text);
-    for (const QuestionRow& row : rows)
-        checkStorable(row, c.format);
+    std::stringbuf text(c.text, std::ios::in);
+    CheckedQuestionRows checked(text);
+    const test::TemporaryFolder folder;
+    writeQuestionFile(folder / "data.dat", checked, c.format, true);
     return rows;
 }
 
@@ -128,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LoneCarriageReturn", std::string(header) + "Q1,a,b,c,d,A\rQ2,a,b,c,d,A\r", {},
                 "a carriage return without a line feed", 2},
         CsvCase{"Jet3CannotHold", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,\xC4\x81,d,A\n", {},
-                "the text in column \"C\" holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
+                "the text in column D (C) holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "jet/writer/Writer.h"
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 #include "jet/Error.h"
 #include "jet/Layout.h"
 #include "jet/writer/DatabaseBuilder.h"
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <exception>
+#include <optional>
 
 namespace quiz::jet {
 namespace {
@@ -24,6 +27,15 @@ double jetDateOf(CreationTime created)
     std::tm local{};
     localtime_r(&now, &local);
     return jetDate(now + local.tm_gmtoff);
+}
+
+// A file that is replaced keeps its permissions; a new one gets what the umask leaves.
+std::optional<std::filesystem::perms> permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::filesystem::perms>(status.st_mode & 07777);
 }
 
 const char* stepWords(fileio::ReplacementStep step)
@@ -69,14 +81,20 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
     };
     std::optional<fileio::ReplacementFailure> failure;
     try {
-        failure = fileio::replaceFileWith(path, [&](int descriptor) {
-            buildDatabase(shape, guarded, format, jetDateOf(created),
-                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-                              fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
-                          });
-        });
+        failure = fileio::replaceFileWith(
+            path,
+            [&](int descriptor) {
+                buildDatabase(shape, guarded, format, jetDateOf(created),
+                              [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                                  fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                              });
+            },
+            {permissionsOf(path)});
     } catch (const SourceStopped&) {
         std::rethrow_exception(sourceFailure);
+    } catch (const UnstorableCharacter& error) {
+        throw UnstorableCharacter("cannot write " + path.string() + ": " + error.what(), error.row(), error.column(),
+                                  error.character());
     } catch (const Error& error) {
         throw Error("cannot write " + path.string() + ": " + error.what());
     }

@@ -13,8 +13,9 @@ namespace quiz::jet {
 // fixed moment in seconds since 1970 UTC, stored as it is, so that a build can be repeated byte for byte.
 using CreationTime = std::optional<std::int64_t>;
 
-// Writes a database holding exactly this table, rows in the given order. Throws jet::Error
-// (text Jet 3 cannot hold names its row and column); `path` is replaced only on success.
+// Writes a database holding exactly this table, rows in the given order. Throws jet::Error, and
+// UnstorableCharacter for a text Jet 3 cannot hold (its message names the row and column too);
+// `path` is replaced only on success, and keeps its permissions.
 void writeDatabase(const std::filesystem::path& path, const TableContent& table,
                    Version format = Version::Jet3, CreationTime created = std::nullopt);
 
