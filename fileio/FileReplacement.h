@@ -36,8 +36,9 @@ struct ReplacementOptions {
 // Writes `bytes` to a new file beside `target`, flushes it to disk and renames it over `target`,
 // so `target` holds either its old content or all of the new. Checks nothing about `target`
 // itself: callers apply their own rules first and word the failure themselves. No temporary file
-// is left behind, whatever the outcome; and what earlier replacements of `target` left when their
-// process was killed is removed first, so at most one such file can ever lie beside it.
+// is left behind, whatever the outcome; and the temporary files that earlier replacements of
+// `target` left when their process was killed are removed first, told from one still being
+// written by the lock its writer holds on it.
 [[nodiscard]] std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target,
                                                             std::span<const std::byte> bytes,
                                                             const ReplacementOptions& options = {});
