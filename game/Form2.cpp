@@ -7,6 +7,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
+#include "PlayerDataFolder.h"
 #include "QtColour.h"
 #include "QtText.h"
 #include "WindowFrame.h"
@@ -17,6 +18,7 @@
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,19 +26,26 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace quiz {
 
 namespace {
 
-// Where the player's own counter goes when the program folder is not theirs to write.
-std::filesystem::path playerDataFolder()
+// The rotation step's disk work, two flushes among it, runs on a worker while the window builds
+// its controls; Form_Load takes its result, or its failure, before the window shows. Where no
+// thread can be had, Form_Load does the work itself.
+std::future<std::int16_t> startRotation(const std::filesystem::path& programFolder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+    // Read here: the environment is the main thread's.
+    const std::filesystem::path playerFolder = playerDataFolder(QCoreApplication::organizationName().toStdString(),
+                                                                QCoreApplication::applicationName().toStdString());
+    return std::async(std::launch::async | std::launch::deferred, [programFolder, playerFolder] {
+        return rotateQuestionSet(locateCounter(programFolder, playerFolder));
+    });
 }
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
@@ -67,6 +76,7 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_programFolder(std::move(programFolder)),
+      m_rotation(startRotation(m_programFolder)),
       m_messages(messages),
       m_fatal(fatal),
       Data1(std::move(store)),
@@ -149,7 +159,7 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = rotateQuestionSet(locateCounter(m_programFolder, playerDataFolder()));
+    StartRow = m_rotation.get();
     Data1->setDatabaseName(m_programFolder / "data.dat");
     Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;

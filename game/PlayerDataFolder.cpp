@@ -1,0 +1,51 @@
+#include "PlayerDataFolder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path accountHome()
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return found->pw_dir;
+}
+
+fs::path home()
+{
+    const char* home = std::getenv("HOME");
+    return home && *home ? fs::path(home) : accountHome();
+}
+
+// A relative data home would name another folder from each working folder, so it counts as unset.
+fs::path dataHome()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute())
+        return dataHome;
+    const fs::path folder = home();
+    return folder.empty() ? fs::path() : folder / ".local/share";
+}
+
+} // namespace
+
+fs::path playerDataFolder(std::string_view organisation, std::string_view application)
+{
+    const fs::path folder = dataHome();
+    return folder.empty() ? fs::path() : folder / organisation / application;
+}
+
+} // namespace quiz
