@@ -182,7 +182,7 @@ std::string numberForm(std::int16_t n)
 
 // Replaces the content of the existing counter so that it holds either its old or its new bytes.
 // A counter or folder marked read-only is refused, even for a user the system would let through.
-void writeCounter(const fs::path& file, std::string_view bytes, const fileio::RenameStep& rename)
+void writeCounter(const fs::path& file, std::string_view bytes, const RotationOptions& rotation)
 {
     // A link stays a link: the file it points to is the one replaced.
     std::error_code error;
@@ -205,7 +205,8 @@ void writeCounter(const fs::path& file, std::string_view bytes, const fileio::Re
     if (!fileio::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
         refuseWrite(file, std::generic_category().message(errno));
 
-    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rename};
+    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rotation.rename,
+                                             rotation.syncFolder};
     if (const auto failure = fileio::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
         refuseWrite(file, failure->error.message());
 }
@@ -225,10 +226,10 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const RotationOption
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
     if (*setNumber < 0 || *setNumber >= setsPlayed) {
-        writeCounter(counterFile, resetForm, options.rename);
+        writeCounter(counterFile, resetForm, options);
         return 0;
     }
-    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), options.rename);
+    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), options);
     return static_cast<std::int16_t>(*setNumber * static_cast<std::int16_t>(questionsPerSet));
 }
 

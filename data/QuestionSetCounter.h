@@ -13,6 +13,8 @@ struct RotationOptions {
     std::chrono::milliseconds lockWait = std::chrono::seconds(10);
     // The final rename of the rewritten file (tests stop or fail it there).
     fileio::RenameStep rename = fileio::renameFile;
+    // Makes the rename survive a crash; the launch may hand it to a later moment.
+    fileio::FolderSync syncFolder = fileio::syncFolder;
 };
 
 // The rotation step: reads the set number from the counter file ("data2.dat"), writes the next

@@ -164,16 +164,14 @@ private:
     bool m_kept = false;
 };
 
-// Makes the rename itself survive a crash. The new file is in place by now, so a failure here
-// changes nothing the caller could act on.
+} // namespace
+
 void syncFolder(const std::filesystem::path& folder)
 {
     if (const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         descriptor.valid())
         ::fsync(descriptor.get());
 }
-
-} // namespace
 
 std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -218,7 +216,7 @@ std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& t
         if (const std::error_code error = options.rename(temporary.path(), target))
             return ReplacementFailure{ReplacementStep::Rename, error};
         temporary.keep();
-        syncFolder(temporary.path().parent_path());
+        options.syncFolder(temporary.path().parent_path());
     } catch (const Failed& failed) {
         return failed.failure;
     }

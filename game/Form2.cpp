@@ -28,24 +28,22 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <future>
 #include <utility>
 
 namespace quiz {
 
 namespace {
 
-// The rotation step's disk work, two flushes among it, runs on a worker while the window builds
-// its controls; Form_Load takes its result, or its failure, before the window shows. Where no
-// thread can be had, Form_Load does the work itself.
-std::future<std::int16_t> startRotation(const std::filesystem::path& programFolder)
+// The rotation step's disk work runs while the window builds its controls; Form_Load takes its
+// result, or its failure, before the window shows.
+BackgroundRotation::Step rotationStep(const std::filesystem::path& programFolder)
 {
     // Read here: the environment is the main thread's.
     const std::filesystem::path playerFolder = playerDataFolder(QCoreApplication::organizationName().toStdString(),
                                                                 QCoreApplication::applicationName().toStdString());
-    return std::async(std::launch::async | std::launch::deferred, [programFolder, playerFolder] {
-        return rotateQuestionSet(locateCounter(programFolder, playerFolder));
-    });
+    return [programFolder, playerFolder](const fileio::FolderSync& syncLater) {
+        return rotateQuestionSet(locateCounter(programFolder, playerFolder), {.syncFolder = syncLater});
+    };
 }
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
@@ -76,7 +74,7 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_programFolder(std::move(programFolder)),
-      m_rotation(startRotation(m_programFolder)),
+      m_rotation(rotationStep(m_programFolder)),
       m_messages(messages),
       m_fatal(fatal),
       Data1(std::move(store)),
@@ -159,7 +157,7 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = m_rotation.get();
+    StartRow = m_rotation.startRow();
     Data1->setDatabaseName(m_programFolder / "data.dat");
     Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;

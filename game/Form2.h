@@ -5,6 +5,7 @@
 // (StartRow, QuestionNumber) and its event handlers (cmdStart_Click ...) are the game's own
 // vocabulary and are kept as they are; they are not renamed to fit the rest of the code.
 
+#include "BackgroundRotation.h"
 #include "Timer.h"
 
 #include "QuestionStore.h"
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,7 +73,7 @@ private:
     void centreOnScreen();
 
     const std::filesystem::path m_programFolder;
-    std::future<std::int16_t> m_rotation;   // the rotation step, begun with the window
+    BackgroundRotation m_rotation;   // begun with the window
     MessagePresenter& m_messages;
     FatalErrorReporter& m_fatal;
     Phase m_phase = Phase::Playing;
