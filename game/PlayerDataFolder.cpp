@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace quiz {
@@ -26,16 +25,16 @@ fs::path accountHome()
 
 fs::path home()
 {
-    const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) : accountHome();
+    const char* value = std::getenv("HOME");
+    return value && *value ? fs::path(value) : accountHome();
 }
 
 // A relative data home would name another folder from each working folder, so it counts as unset.
 fs::path dataHome()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute())
-        return dataHome;
+    const char* value = std::getenv("XDG_DATA_HOME");
+    if (value && fs::path(value).is_absolute())
+        return value;
     const fs::path folder = home();
     return folder.empty() ? fs::path() : folder / ".local/share";
 }
