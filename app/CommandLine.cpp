@@ -14,8 +14,9 @@ constexpr std::string_view help =
     "\n"
     "The program reads data.dat (the questions) and zedovuzu.au (the thinking music)\n"
     "from its own folder. data2.dat there picks the next set of nine questions at every\n"
-    "launch; when the player cannot write that folder, each player's own copy in their\n"
-    "data folder (~/.local/share/Quiztycoon/quiztycoon) counts instead.\n"
+    "launch; in an installed copy, or when the player cannot write that folder, each\n"
+    "player's own copy in their data folder (~/.local/share/Quiztycoon/quiztycoon)\n"
+    "counts instead.\n"
     "\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n";

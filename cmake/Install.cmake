@@ -35,6 +35,12 @@ quiz_install_program_folder(${QUIZ_PROGRAM_FOLDER})
 quiz_install_program_folder(. COMPONENT portable EXCLUDE_FROM_ALL)
 install(TARGETS quiztycoon-questions RUNTIME DESTINATION ${QUIZ_PROGRAM_FOLDER})
 install(TARGETS quiztycoon-questions RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# Marks the installed program folder as the package's own, which no launch writes, root's neither.
+set(quiz_installed_mark ${CMAKE_CURRENT_BINARY_DIR}/${QUIZ_INSTALLED_MARK})
+file(WRITE ${quiz_installed_mark}
+     "This program folder was laid out by the install rules. The game never writes to it: each player's\n"
+     "data2.dat lives in their own data folder, ~/.local/share/Quiztycoon/quiztycoon.\n")
+install(FILES ${quiz_installed_mark} DESTINATION ${QUIZ_PROGRAM_FOLDER})
 
 # The links on the PATH, relative so that they hold under any prefix and DESTDIR.
 set(quiz_links ${CMAKE_CURRENT_BINARY_DIR}/links)

@@ -1,6 +1,8 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
+#include "FileDescriptor.h"
+#include "FileLock.h"
 #include "FileMessages.h"
 #include "FileReplacement.h"
 #include "ReadOnlyMark.h"
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -23,6 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* counterName = "data2.dat";
+// A first launch holds the folder's lock only for a rename.
+constexpr std::chrono::seconds seedLockWait(10);
 
 // Replacing a file takes write and search rights on its folder; a folder marked read-only
 // counts as closed even to root, as the counter itself treats it.
@@ -31,6 +36,12 @@ bool playerMayReplaceFilesIn(const fs::path& folder)
     struct stat status {};
     return ::stat(folder.c_str(), &status) == 0 && !markedReadOnly(status) &&
            ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool isInstalledCopy(const fs::path& programFolder)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(programFolder / installedMarkName, error));
 }
 
 std::string readSeed(const fs::path& file)
@@ -47,14 +58,38 @@ std::string readSeed(const fs::path& file)
     return bytes;
 }
 
+// Where the file system has no hard links: a rename, which would replace a counter already there,
+// made safe by a lock on the folder that every first launch on such a file system takes.
+std::error_code renameUnlessPresent(const fs::path& from, const fs::path& to)
+{
+    const fileio::FileDescriptor folder(::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return {errno, std::generic_category()};
+    const fileio::LockResult lock = fileio::lockExclusively(folder.get(), seedLockWait);
+    if (lock.outcome != fileio::LockOutcome::Held)
+        return lock.error;
+    struct stat status {};
+    if (::lstat(to.c_str(), &status) == 0) {
+        ::unlink(from.c_str());
+        return {};
+    }
+    if (errno != ENOENT)
+        return {errno, std::generic_category()};
+    return fileio::renameFile(from, to);
+}
+
 // Puts the seed in place only where no counter is yet: of two first launches at once, the
 // second keeps the first one's counter, already rotated perhaps.
 std::error_code placeUnlessPresent(const fs::path& from, const fs::path& to)
 {
-    if (::link(from.c_str(), to.c_str()) != 0 && errno != EEXIST)
-        return {errno, std::generic_category()};
-    ::unlink(from.c_str());
-    return {};
+    if (::link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) {
+        ::unlink(from.c_str());
+        return {};
+    }
+    // exFAT, FAT and some network file systems refuse hard links as not permitted.
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)
+        return renameUnlessPresent(from, to);
+    return {errno, std::generic_category()};
 }
 
 void seed(const fs::path& playerCounter, const fs::path& programCounter)
@@ -75,7 +110,7 @@ void seed(const fs::path& playerCounter, const fs::path& programCounter)
 fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFolder)
 {
     const fs::path programCounter = programFolder / counterName;
-    if (playerMayReplaceFilesIn(programFolder))
+    if (!isInstalledCopy(programFolder) && playerMayReplaceFilesIn(programFolder))
         return programCounter;
     if (playerFolder.empty())
         throw DataError(writeFailure(

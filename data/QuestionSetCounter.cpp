@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileDescriptor.h"
+#include "FileLock.h"
 #include "FileMessages.h"
 #include "FileReplacement.h"
 #include "QuestionFile.h"
@@ -11,7 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,11 +30,13 @@ namespace {
 
 constexpr std::string_view resetForm = "0\r\n";
 
-// Only the first three characters after the leading spaces count, and trailing spaces cut from
-// the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
-std::string readLeadingCharacters(const fs::path& file)
+// Opens the counter for reading, and for writing too where the player may write it: some network
+// file systems lock only a file open for writing.
+fileio::FileDescriptor openCounter(const fs::path& file)
 {
-    const fileio::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    fileio::FileDescriptor fd(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        fd = fileio::FileDescriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw DataError(fileNotFound(file));
@@ -39,6 +45,50 @@ std::string readLeadingCharacters(const fs::path& file)
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw DataError(readFailure(file, "it is not a regular file"));
+    return fd;
+}
+
+std::string seconds(std::chrono::milliseconds duration)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::chrono::duration<double>(duration).count());
+    return text;
+}
+
+// True while `fd` is the file `file` names: another launch's rotation puts a new file there.
+bool stillTheCounter(int fd, const fs::path& file)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// The counter, open and locked against every other launch until the descriptor closes, so that
+// two launches at once rotate one after the other. A file system that keeps no locks plays on
+// unlocked rather than not at all.
+fileio::FileDescriptor lockCounter(const fs::path& file, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        fileio::FileDescriptor fd = openCounter(file);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const fileio::LockResult lock = fileio::lockExclusively(fd.get(), std::max(left, std::chrono::milliseconds(0)));
+        if (lock.outcome == fileio::LockOutcome::Busy)
+            throw DataError(
+                readFailure(file, "another launch of the game has kept it locked for " + seconds(wait) + " seconds"));
+        if (lock.outcome == fileio::LockOutcome::NotOffered || stillTheCounter(fd.get(), file))
+            return fd;
+    }
+}
+
+// Only the first three characters after the leading spaces count, and trailing spaces cut from
+// the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
+std::string readLeadingCharacters(const fileio::FileDescriptor& fd, const fs::path& file)
+{
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        throw DataError(readFailure(file, std::generic_category().message(errno)));
     if (status.st_size == 0)
         throw DataError("Input past end of file: the counter file " + quoted(file) + " is empty.");
 
@@ -128,7 +178,7 @@ std::string numberForm(std::int16_t n)
 
 // Replaces the content of the existing counter so that it holds either its old or its new bytes.
 // A counter or folder marked read-only is refused, even for a user the system would let through.
-void writeCounter(const fs::path& file, std::string_view bytes, const fileio::RenameStep& rename)
+void writeCounter(const fs::path& file, std::string_view bytes, const RotationOptions& rotation)
 {
     // A link stays a link: the file it points to is the one replaced.
     std::error_code error;
@@ -151,21 +201,19 @@ void writeCounter(const fs::path& file, std::string_view bytes, const fileio::Re
     if (!fileio::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
         refuseWrite(file, std::generic_category().message(errno));
 
-    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rename};
+    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rotation.rename,
+                                             rotation.syncFolder};
     if (const auto failure = fileio::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
         refuseWrite(file, failure->error.message());
 }
 
 } // namespace
 
-std::int16_t rotateQuestionSet(const fs::path& counterFile)
+std::int16_t rotateQuestionSet(const fs::path& counterFile, const RotationOptions& options)
 {
-    return rotateQuestionSet(counterFile, fileio::renameFile);
-}
-
-std::int16_t rotateQuestionSet(const fs::path& counterFile, const fileio::RenameStep& rename)
-{
-    const std::string read = readLeadingCharacters(counterFile);
+    // Held from the read to the rename: the next launch reads the number this one writes.
+    const fileio::FileDescriptor counter = lockCounter(counterFile, options.lockWait);
+    const std::string read = readLeadingCharacters(counter, counterFile);
     const std::optional<std::int16_t> setNumber = toInteger(read);
     if (!setNumber)
         throw DataError("Type mismatch: the counter file " + quoted(counterFile)
@@ -174,10 +222,10 @@ std::int16_t rotateQuestionSet(const fs::path& counterFile, const fileio::Rename
     // A number outside the cycle would point past the questions, or before them, launch after
     // launch; it restarts the cycle instead, like the last set does.
     if (*setNumber < 0 || *setNumber >= setsPlayed) {
-        writeCounter(counterFile, resetForm, rename);
+        writeCounter(counterFile, resetForm, options);
         return 0;
     }
-    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), rename);
+    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), options);
     return static_cast<std::int16_t>(*setNumber * static_cast<std::int16_t>(questionsPerSet));
 }
 

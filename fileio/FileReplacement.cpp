@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 
 #include "FileDescriptor.h"
+#include "FileLock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
-#include <optional>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,6 +19,8 @@ namespace quiz::fileio {
 namespace {
 
 constexpr int createAttempts = 100;
+// Another replacement holds a new temporary file's lock only while it looks whether it is abandoned.
+constexpr std::chrono::milliseconds lockWait(1000);
 
 // Carries a failed step out of TemporaryFile to replaceFile; it never leaves this file.
 struct Failed {
@@ -35,25 +37,51 @@ std::filesystem::path folderOf(const std::filesystem::path& target)
     return target.parent_path().empty() ? "." : target.parent_path();
 }
 
-// Temporary files are named ".<target>.tmp-<pid>-<n>", so a later replacement can tell whose
-// they are.
+// Temporary files are named ".<target>.tmp-<pid>-<n>": the process id only keeps the names of
+// two writers apart. Whether a writer still lives is told by the lock it holds on its file.
 std::string temporaryPrefix(const std::filesystem::path& target)
 {
     return "." + target.filename().string() + ".tmp-";
 }
 
-// The process that made a temporary file of ours, read from the rest of its name ("<pid>-<n>").
-std::optional<pid_t> creatorOf(std::string_view rest)
+// The rest of a temporary file's name ("<pid>-<n>"), so that nobody else's file is taken for one.
+bool isTemporaryName(std::string_view rest)
 {
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-    if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-')
-        return std::nullopt;
-    return pid;
+    return error == std::errc() && pid > 0 && end != rest.data() + rest.size() && *end == '-';
 }
 
-// A process killed while it replaced `target` leaves its temporary file behind. Those of
-// processes that no longer exist are removed; one whose process runs may still be written.
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when `descriptor` is still the file at `path`: not removed or replaced since it was opened.
+bool stillNamedBy(int descriptor, const std::filesystem::path& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+// Removes the temporary file at `path` if no writer holds its lock: the writer was killed. A file
+// that cannot be opened or locked here may still be written, and is left.
+void removeIfAbandoned(const std::filesystem::path& path)
+{
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    if (lockExclusively(file.get(), std::chrono::milliseconds(0)).outcome != LockOutcome::Held)
+        return;
+    // Locked, so its writer is gone; but the name may have been given to a new file meanwhile.
+    if (stillNamedBy(file.get(), path))
+        ::unlink(path.c_str());
+}
+
+// A process killed while it replaced `target` leaves its temporary file behind; every such file
+// is removed, whatever process id its name holds.
 void removeAbandonedTemporaries(const std::filesystem::path& target)
 {
     const std::string prefix = temporaryPrefix(target);
@@ -61,15 +89,13 @@ void removeAbandonedTemporaries(const std::filesystem::path& target)
     for (auto entry = std::filesystem::directory_iterator(folderOf(target), error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix))
-            continue;
-        const std::optional<pid_t> creator = creatorOf(std::string_view(name).substr(prefix.size()));
-        if (creator && ::kill(*creator, 0) != 0 && errno == ESRCH)
-            ::unlink(entry->path().c_str());
+        if (name.starts_with(prefix) && isTemporaryName(std::string_view(name).substr(prefix.size())))
+            removeIfAbandoned(entry->path());
     }
 }
 
-// A temporary file beside the target, removed again unless it was renamed into place.
+// A temporary file beside the target, locked for as long as it lives so that no other replacement
+// takes it for abandoned, and removed again unless it was renamed into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target)
@@ -82,6 +108,8 @@ public:
             m_descriptor = FileDescriptor(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
             if (!m_descriptor.valid() && errno != EEXIST)
                 fail(ReplacementStep::CreateTemporary, errno);
+            if (m_descriptor.valid() && !lock())
+                m_descriptor = FileDescriptor();
         }
         if (!m_descriptor.valid())
             fail(ReplacementStep::CreateTemporary, EEXIST);
@@ -103,7 +131,7 @@ public:
             fail(ReplacementStep::SetPermissions, errno);
     }
 
-    // Flushes and closes; the close may report a delayed write error.
+    // Flushes and closes; the close may report a delayed write error. The lock stays on.
     void finish()
     {
         if (::fsync(m_descriptor.get()) != 0)
@@ -117,21 +145,33 @@ public:
     void keep() { m_kept = true; }
 
 private:
+    // False when another replacement removed the new file before it was locked. A file system
+    // without locks leaves it unlocked: no other replacement can then tell it abandoned either.
+    bool lock()
+    {
+        if (lockExclusively(m_descriptor.get(), lockWait).outcome == LockOutcome::Busy)
+            return false;
+        if (!stillNamedBy(m_descriptor.get(), m_path))
+            return false;
+        // A second descriptor of the same open file keeps the lock when finish() closes the first.
+        m_lock = FileDescriptor(::fcntl(m_descriptor.get(), F_DUPFD_CLOEXEC, 0));
+        return true;
+    }
+
     std::filesystem::path m_path;
+    FileDescriptor m_lock;
     FileDescriptor m_descriptor;
     bool m_kept = false;
 };
 
-// Makes the rename itself survive a crash. The new file is in place by now, so a failure here
-// changes nothing the caller could act on.
+} // namespace
+
 void syncFolder(const std::filesystem::path& folder)
 {
     if (const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         descriptor.valid())
         ::fsync(descriptor.get());
 }
-
-} // namespace
 
 std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -176,7 +216,7 @@ std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& t
         if (const std::error_code error = options.rename(temporary.path(), target))
             return ReplacementFailure{ReplacementStep::Rename, error};
         temporary.keep();
-        syncFolder(temporary.path().parent_path());
+        options.syncFolder(temporary.path().parent_path());
     } catch (const Failed& failed) {
         return failed.failure;
     }

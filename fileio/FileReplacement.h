@@ -17,6 +17,14 @@ using RenameStep =
 
 std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Makes a rename in `folder` survive a crash. The renamed file is in place by then, so a failure
+// changes nothing a caller could act on, and none is reported.
+void syncFolder(const std::filesystem::path& folder);
+
+// The step after the rename, handed the folder to sync: a caller may sync it later, off its own
+// critical path.
+using FolderSync = std::function<void(const std::filesystem::path& folder)>;
+
 // Writes all of `bytes` at `offset` of the open file; throws std::system_error when it cannot.
 void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset);
 
@@ -31,13 +39,15 @@ struct ReplacementOptions {
     // The exact permissions of the new file; without them it gets what the umask leaves of 0666.
     std::optional<std::filesystem::perms> permissions;
     RenameStep rename = renameFile;
+    FolderSync syncFolder = fileio::syncFolder;
 };
 
 // Writes `bytes` to a new file beside `target`, flushes it to disk and renames it over `target`,
 // so `target` holds either its old content or all of the new. Checks nothing about `target`
 // itself: callers apply their own rules first and word the failure themselves. No temporary file
-// is left behind, whatever the outcome; and what earlier replacements of `target` left when their
-// process was killed is removed first, so at most one such file can ever lie beside it.
+// is left behind, whatever the outcome; and the temporary files that earlier replacements of
+// `target` left when their process was killed are removed first, told from one still being
+// written by the lock its writer holds on it.
 [[nodiscard]] std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target,
                                                             std::span<const std::byte> bytes,
                                                             const ReplacementOptions& options = {});

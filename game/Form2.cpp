@@ -7,6 +7,7 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
+#include "PlayerDataFolder.h"
 #include "QtColour.h"
 #include "QtText.h"
 #include "WindowFrame.h"
@@ -17,6 +18,7 @@
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -33,10 +34,16 @@ namespace quiz {
 
 namespace {
 
-// Where the player's own counter goes when the program folder is not theirs to write.
-std::filesystem::path playerDataFolder()
+// The rotation step's disk work runs while the window builds its controls; Form_Load takes its
+// result, or its failure, before the window shows.
+BackgroundRotation::Step rotationStep(const std::filesystem::path& programFolder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+    // Read here: the environment is the main thread's.
+    const std::filesystem::path playerFolder = playerDataFolder(QCoreApplication::organizationName().toStdString(),
+                                                                QCoreApplication::applicationName().toStdString());
+    return [programFolder, playerFolder](const fileio::FolderSync& syncLater) {
+        return rotateQuestionSet(locateCounter(programFolder, playerFolder), {.syncFolder = syncLater});
+    };
 }
 
 // The countdown as a screen reader says it: the number alone does not tell what it counts.
@@ -67,6 +74,7 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_programFolder(std::move(programFolder)),
+      m_rotation(rotationStep(m_programFolder)),
       m_messages(messages),
       m_fatal(fatal),
       Data1(std::move(store)),
@@ -149,7 +157,7 @@ bool Form2::open()
 
 void Form2::Form_Load()
 {
-    StartRow = rotateQuestionSet(locateCounter(m_programFolder, playerDataFolder()));
+    StartRow = m_rotation.startRow();
     Data1->setDatabaseName(m_programFolder / "data.dat");
     Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;

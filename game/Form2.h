@@ -5,6 +5,7 @@
 // (StartRow, QuestionNumber) and its event handlers (cmdStart_Click ...) are the game's own
 // vocabulary and are kept as they are; they are not renamed to fit the rest of the code.
 
+#include "BackgroundRotation.h"
 #include "Timer.h"
 
 #include "QuestionStore.h"
@@ -28,9 +29,10 @@ class FatalErrorReporter;
 class MessagePresenter;
 class ShapeControl;
 
-// The game window: one game from the title screen to its one ending. open() runs the load, lets
-// the store open and shows the title screen; every ending closes the window once. Any failure in
-// a handler goes to the reporter, after which the window does nothing more.
+// The game window: one game from the title screen to its one ending. Made, it begins the rotation
+// of the question set; open() runs the load, lets the store open and shows the title screen; every
+// ending closes the window once. Any failure in a handler goes to the reporter, after which the
+// window does nothing more.
 class Form2 : public QWidget {
 public:
     Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore> store,
@@ -71,6 +73,7 @@ private:
     void centreOnScreen();
 
     const std::filesystem::path m_programFolder;
+    BackgroundRotation m_rotation;   // begun with the window
     MessagePresenter& m_messages;
     FatalErrorReporter& m_fatal;
     Phase m_phase = Phase::Playing;

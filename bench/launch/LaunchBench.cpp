@@ -1,13 +1,16 @@
 // Launch to first window shown, and peak memory, of the game beside a bare Qt window with a label
-// and a push button, launched in turn. Run by hand on an X display (scripts/with-services.sh, which
-// also brings a sound server) as: bench_launch [runs] [--point-at-start]
+// and a push button and beside the game's title screen built with plain Qt, launched in turn. Run
+// by hand on an X display (scripts/with-services.sh, which also brings a sound server) as:
+// bench_launch [runs] [--point-at-start]
 //
 // Each run starts the program, waits for its first top-level window to be mapped (a MapNotify on
 // the root window) and then painted (a pixel inside it turns the colour the program paints there),
 // lets it run one second more, so that what it does after its first frame counts too, then ends it
 // and reads its peak resident size from wait4. With --point-at-start the pointer moves onto the
 // game's Start (the bare window's button) once the window has painted, as a player about to start
-// does, so that the memory figures include what the game loads for the game itself.
+// does, so that the memory figures include what the game loads for the game itself. The game is
+// held to the plain-Qt title screen at the 90th percentile and at the slowest launch, which a
+// loaded machine shows best.
 #include "FormLayout.h"
 #include "Twips.h"
 
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
@@ -108,10 +112,17 @@ Launch launchOnce(xcb_connection_t* x, const Program& program, bool pointAtButto
     return {shown, usage.ru_maxrss};
 }
 
-template <typename T> T median(std::vector<T> values)
+// The smallest value at least `fraction` of the values do not exceed.
+template <typename T> T percentile(std::vector<T> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+template <typename T> T median(const std::vector<T>& values)
+{
+    return percentile(values, 0.5);
 }
 
 std::filesystem::path gameFolder()
@@ -149,29 +160,39 @@ int main(int argc, char* argv[])
 
     const std::filesystem::path folder = gameFolder();
     // The bare window shows the Fusion style's window grey, the game its blue.
+    const Point start = middleOf(quiz::layoutRow("cmdStart").rect);
     const Program programs[] = {{"bare window", BARE_WINDOW, 0xEFEFEF, {395, 215}},
-                                {"quiztycoon", folder / "quiztycoon", 0x0000FF, middleOf(quiz::layoutRow("cmdStart").rect)}};
-    std::vector<Launch> results[2];
+                                {"title copy", TITLE_SCREEN_COPY, 0x0000FF, start},
+                                {"quiztycoon", folder / "quiztycoon", 0x0000FF, start}};
+    constexpr int count = std::size(programs);
+    constexpr int copy = 1;
+    constexpr int game = 2;
+    std::vector<Launch> results[count];
     for (int i = 0; i < runs; ++i)
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < count; ++p) {
             // In the screen's corner, over neither window, until a run points at a button.
             xcb_warp_pointer(x, XCB_NONE, screen->root, 0, 0, 0, 0, 0, 0);
             results[p].push_back(launchOnce(x, programs[p], pointAtButton));
         }
     std::filesystem::remove_all(folder);
 
-    std::vector<double> times[2];
-    std::vector<long> memory[2];
-    for (int p = 0; p < 2; ++p)
+    std::vector<double> times[count];
+    std::vector<long> memory[count];
+    for (int p = 0; p < count; ++p)
         for (const Launch& l : results[p]) {
             times[p].push_back(l.millisecondsToShown);
             memory[p].push_back(l.peakKilobytes);
         }
-    std::printf("%-12s %12s %12s %14s\n", "program", "median ms", "min ms", "peak RSS MB");
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-12s %12.1f %12.1f %14.1f\n", programs[p].name, median(times[p]),
-                    *std::min_element(times[p].begin(), times[p].end()), median(memory[p]) / 1024.0);
-    std::printf("time ratio %.2f, extra memory %.1f MB (%d runs each)\n", median(times[1]) / median(times[0]),
-                (median(memory[1]) - median(memory[0])) / 1024.0, runs);
+    std::printf("%-12s %10s %10s %10s %10s %12s\n", "program", "min ms", "median ms", "p90 ms", "max ms", "peak RSS MB");
+    for (int p = 0; p < count; ++p)
+        std::printf("%-12s %10.1f %10.1f %10.1f %10.1f %12.1f\n", programs[p].name,
+                    *std::min_element(times[p].begin(), times[p].end()), median(times[p]), percentile(times[p], 0.9),
+                    *std::max_element(times[p].begin(), times[p].end()), median(memory[p]) / 1024.0);
+    const auto slowest = [&](int p) { return *std::max_element(times[p].begin(), times[p].end()); };
+    std::printf("against the bare window: time ratio %.2f, extra memory %.1f MB\n", median(times[game]) / median(times[0]),
+                (median(memory[game]) - median(memory[0])) / 1024.0);
+    std::printf("against the title copy: median %.2f, p90 %.2f, slowest %.2f of its slowest (%d runs each)\n",
+                median(times[game]) / median(times[copy]),
+                percentile(times[game], 0.9) / percentile(times[copy], 0.9), slowest(game) / slowest(copy), runs);
     xcb_disconnect(x);
 }

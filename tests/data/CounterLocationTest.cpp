@@ -45,6 +45,7 @@ struct LocationCase {
     const char* name;
     fs::perms folderMode;
     fs::perms counterMode;
+    bool installedCopy;
     bool playersOwn;
 };
 
@@ -53,12 +54,17 @@ using test::PrintTo;
 class CounterPlace : public testing::TestWithParam<LocationCase> {};
 
 // Guards against an installed copy whose players cannot write its folder failing at every launch,
-// and against a folder the player can write losing its own counter (and the errors of a read-only
-// data2.dat in it) to a copy elsewhere.
+// one that root (who may write it) rewrites, and against a folder the player can write losing its
+// own counter (and the errors of a read-only data2.dat in it) to a copy elsewhere.
 TEST_P(CounterPlace, FollowsWhoMayWriteTheProgramFolder)
 {
     const Installation installed(" 2 \r\n", GetParam().folderMode);
     fs::permissions(installed.programCounter, GetParam().counterMode);
+    if (GetParam().installedCopy) {
+        fs::permissions(installed.program.path(), fs::perms::owner_write, fs::perm_options::add);
+        writeFile(installed.program / installedMarkName, "laid out by the install rules\n");
+        fs::permissions(installed.program.path(), GetParam().folderMode);
+    }
 
     const fs::path counter = locateCounter(installed.program.path(), installed.playerFolder);
 
@@ -79,10 +85,12 @@ constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | f
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, CounterPlace,
-    testing::Values(LocationCase{"WritableFolder", openFolder, readWrite, false},
-                    LocationCase{"ReadOnlyCounterInWritableFolder", openFolder, readOnly, false},
-                    LocationCase{"ReadOnlyFolder", closedFolder, readWrite, true},
-                    LocationCase{"ReadOnlyFolderAndCounter", closedFolder, readOnly, true}),
+    testing::Values(LocationCase{"WritableFolder", openFolder, readWrite, false, false},
+                    LocationCase{"ReadOnlyCounterInWritableFolder", openFolder, readOnly, false, false},
+                    LocationCase{"ReadOnlyFolder", closedFolder, readWrite, false, true},
+                    LocationCase{"ReadOnlyFolderAndCounter", closedFolder, readOnly, false, true},
+                    LocationCase{"InstalledCopyInWritableFolder", openFolder, readWrite, true, true},
+                    LocationCase{"InstalledCopyInReadOnlyFolder", closedFolder, readOnly, true, true}),
     [](const testing::TestParamInfo<LocationCase>& info) { return info.param.name; });
 
 // Guards against players of one installed copy sharing one rotation, a later launch seeding the

@@ -116,6 +116,11 @@ QImage Desktop::grab(WId window)
     return QGuiApplication::primaryScreen()->grabWindow(window).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+void Desktop::raise(WId window)
+{
+    xdotool({"windowraise", QString::number(window)});
+}
+
 void Desktop::requestClose(WId window)
 {
     xcb_connection_t* connection = quiz::test::connection();

@@ -30,6 +30,8 @@ public:
     // Gives `window` the keyboard focus and types the keys, named as xdotool names them.
     static void pressKeys(WId window, const QStringList& keys);
     static QImage grab(WId window);
+    // Puts `window` on top of the others, so that what grab() reads is its own.
+    static void raise(WId window);
     // Sends WM_DELETE_WINDOW, as the title bar's close box does.
     static void requestClose(WId window);
 

@@ -5,11 +5,16 @@
 
 namespace quiz::test {
 
-GameProcess::GameProcess(const std::optional<std::string>& counter, Start start)
+void copyProgramInto(const std::filesystem::path& folder)
 {
     const std::filesystem::path bin = QUIZ_BIN_DIR;
     for (const char* file : {"quiztycoon", QUIZ_SOUND_MODULE, "data.dat", "zedovuzu.au"})
-        std::filesystem::copy_file(bin / file, folder() / file);
+        std::filesystem::copy_file(bin / file, folder / file);
+}
+
+GameProcess::GameProcess(const std::optional<std::string>& counter, Start start)
+{
+    copyProgramInto(folder());
     if (counter)
         writeFile(folder() / "data2.dat", *counter);
     std::filesystem::path program = folder() / "quiztycoon";

@@ -12,6 +12,9 @@
 
 namespace quiz::test {
 
+// Copies the built program, its sound module, data.dat and zedovuzu.au into `folder`.
+void copyProgramInto(const std::filesystem::path& folder);
+
 // The built program copied with its sound module, data.dat and zedovuzu.au into a folder of its
 // own, with data2.dat holding `counter` (none: no data2.dat), started from another working folder,
 // either directly or through a link to it in a third folder, as an installed game is.

@@ -49,9 +49,11 @@ struct Player {
 
     uid_t uid;
     TemporaryFolder home;
+    std::optional<std::string> dataHome;   // XDG_DATA_HOME, none by default
+    fs::path workingFolder = "/";          // nobody's
 };
 
-// Starts `program` as the player, from a working folder of nobody's.
+// Starts `program` as the player, from the player's working folder.
 std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
 {
     QStringList arguments;
@@ -63,9 +65,11 @@ std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
     QProcessEnvironment environment = environmentWithout("XDG_");
     environment.insert("HOME", QString::fromStdString(player.home.path().string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(player.runtime().string()));
+    if (player.dataHome)
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(*player.dataHome));
     auto game = std::make_unique<QProcess>();
     game->setProcessEnvironment(environment);
-    game->setWorkingDirectory("/");
+    game->setWorkingDirectory(QString::fromStdString(player.workingFolder.string()));
     game->setProcessChannelMode(QProcess::ForwardedChannels);
     startProgram(*game, arguments.takeFirst(), arguments);
     return game;
@@ -144,6 +148,28 @@ TEST(InstalledGame, EachPlayerPlaysTheirOwnRotation)
         EXPECT_EQ(readFile(first.counter()), expected);
     }
     EXPECT_EQ(readFile(second.counter()), " 1 \r\n");
+    EXPECT_EQ(readFile(installed.programFolder() / "data2.dat"), "0\r\n");
+    EXPECT_EQ(namesIn(installed.programFolder()), filesBefore);
+}
+
+// Guards against root, who may write the installed folder, rewriting the package's own data2.dat
+// (the package manager's check flags it, and new players start from root's number), and against a
+// relative XDG_DATA_HOME, which moved the counter with each working folder.
+TEST(InstalledGame, RootCountsInTheirOwnDataFolderToo)
+{
+    const Installed installed;
+    const fs::path link = installed.usr() / "games/quiztycoon";
+    const auto filesBefore = namesIn(installed.programFolder());
+    Player self(::getuid());
+    self.dataHome = "share";
+    self.workingFolder = self.home / "elsewhere";
+    fs::create_directory(self.workingFolder);
+
+    for (const char* expected : {" 1 \r\n", " 2 \r\n"}) {
+        ASSERT_FALSE(launchAndClose(link, self).isNull());
+        EXPECT_EQ(readFile(self.counter()), expected);
+    }
+    EXPECT_FALSE(fs::exists(self.workingFolder / "share")) << "the relative XDG_DATA_HOME was taken";
     EXPECT_EQ(readFile(installed.programFolder() / "data2.dat"), "0\r\n");
     EXPECT_EQ(namesIn(installed.programFolder()), filesBefore);
 }

@@ -429,8 +429,7 @@ TEST(StoreOpenFailure, ShowsTheEngineMessageThenStartEndsTheProgram)
 // Guards against a load failure letting the window show or the store open.
 TEST(LoadFailure, MissingCounterFileEndsBeforeTheWindowShows)
 {
-    GameHarness game(numberedQuestions(36, cyclingLetter));
-    std::filesystem::remove(game.folder() / "data2.dat");
+    GameHarness game(numberedQuestions(36, cyclingLetter), std::nullopt);
     EXPECT_FALSE(game.form().open());
     ASSERT_EQ(game.fatal.reports.size(), 1u);
     EXPECT_TRUE(game.fatal.reports[0].contains("data2.dat")) << game.fatal.reports[0].toStdString();

@@ -29,11 +29,12 @@ private:
     int& m_count;
 };
 
-GameHarness::GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::string& counter)
+GameHarness::GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::optional<std::string>& counter)
 {
     if (rows)
         writeQuestionFile(folder() / "data.dat", *rows);
-    writeFile(folder() / "data2.dat", counter);
+    if (counter)
+        writeFile(folder() / "data2.dat", *counter);
 
     auto player = std::make_unique<FakeSoundPlayer>(log);
     sound = player.get();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <system_error>
+
+namespace quiz::fileio {
+
+enum class LockOutcome {
+    Held,         // the caller holds the lock until it closes the descriptor
+    Busy,         // another open file held it all the time given
+    NotOffered,   // the file system keeps no locks on this file; `error` says why
+};
+
+struct LockResult {
+    LockOutcome outcome;
+    std::error_code error;
+};
+
+// Takes the exclusive advisory lock (flock) on the open file `descriptor`, trying again until
+// `wait` has passed. The lock dies with the last descriptor of that open file, and so with a
+// process that is killed while holding it.
+LockResult lockExclusively(int descriptor, std::chrono::milliseconds wait);
+
+} // namespace quiz::fileio
