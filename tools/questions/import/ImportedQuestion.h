@@ -9,6 +9,10 @@
 
 namespace quiz::questions::import {
 
+// How the bytes of a source file are read: as UTF-8 (a byte-order mark allowed), or as Latin-1
+// when the author says so, for files that declare UTF-8 but are not.
+enum class Encoding { Utf8, Latin1 };
+
 // How a source marks up a text; the rules after the readers turn each into what a player sees.
 enum class TextFormat { Plain, Html, Markdown, MoodleAuto };
 
