@@ -1,0 +1,35 @@
+#include "text/MediaReference.h"
+
+#include "text/HtmlTag.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quiz::questions::import::text {
+namespace {
+
+constexpr std::array<std::string_view, 8> mediaElements = {
+    "audio", "embed", "iframe", "img", "object", "picture", "svg", "video",
+};
+
+} // namespace
+
+bool isMediaElement(std::string_view lowerName)
+{
+    return std::ranges::find(mediaElements, lowerName) != mediaElements.end();
+}
+
+bool hasMediaTag(std::string_view text)
+{
+    for (std::size_t pos = text.find('<'); pos != std::string_view::npos; pos = text.find('<', pos + 1))
+        if (const auto tag = tagAt(text.substr(pos)); tag && !tag->endTag && isMediaElement(tag->lowerName))
+            return true;
+    return false;
+}
+
+bool mentionsStoredFile(std::string_view text)
+{
+    return text.find("@@PLUGINFILE@@") != std::string_view::npos;
+}
+
+} // namespace quiz::questions::import::text
