@@ -7,6 +7,7 @@
 #include "text/PlayerText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -68,6 +69,30 @@ std::vector<std::size_t> answersWhere(const std::vector<SourceAnswer>& answers, 
         if (holds(answers[i].fraction))
             found.push_back(i);
     return found;
+}
+
+// The case pairs that sameName folds are of equal length in UTF-8, so texts of unequal length
+// differ; most others differ at a letter of ASCII already.
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y)
+            continue;
+        if ((x | y) >= 0x80)
+            return jet::sameName(a, b);
+        if (std::tolower(x) != std::tolower(y))
+            return false;
+    }
+    return true;
+}
+
+// No text has more UTF-16 units than bytes, so most need no decoding.
+std::size_t utf16Length(std::string_view text)
+{
+    return text.size() <= maxTextLength ? text.size() : jet::utf16Length(text);
 }
 
 class Judge {
@@ -133,10 +158,10 @@ private:
                 return skip(skip_reason::emptyAnswer, textName(i));
         for (std::size_t i = 1; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
-                if (jet::sameName(texts[i].text, texts[j].text))
+                if (sameIgnoringCase(texts[i].text, texts[j].text))
                     return skip(skip_reason::repeatedAnswer, answersNamed({i - 1, j - 1}) + ": \"" + texts[i].text + '"');
         for (std::size_t i = 0; i < texts.size(); ++i)
-            if (const std::size_t length = jet::utf16Length(texts[i].text); length > maxTextLength)
+            if (const std::size_t length = utf16Length(texts[i].text); length > maxTextLength)
                 return skip(skip_reason::tooLong, textName(i) + " has " + std::to_string(length) +
                                                       " characters; a column holds at most " +
                                                       std::to_string(maxTextLength));

@@ -1,6 +1,7 @@
 #include "ReferringAnswer.h"
 
 #include "jet/Utf8.h"
+#include "text/WordList.h"
 
 #include <algorithm>
 #include <array>
@@ -54,13 +55,8 @@ constexpr auto letterLinks = std::to_array<std::string_view>({
     "and", "or", "nor", "y", "e", "o", "u", "ni", "et", "ou", "&",
 });
 
-bool isOneOf(const auto& words, std::string_view word)
-{
-    return std::ranges::find(words, word) != words.end();
-}
-
-// The lower-case, unaccented form of a Latin letter; other characters as they are.
-std::string folded(char32_t c)
+// Appends the lower-case, unaccented form of a Latin letter; other characters as they are.
+void appendFolded(std::string& word, char32_t c)
 {
     if (c >= 'A' && c <= 'Z')
         c += 'a' - 'A';
@@ -68,14 +64,15 @@ std::string folded(char32_t c)
         c += 0x20;
     static constexpr std::string_view latin1Bases = "aaaaaaeceeeeiiiidnooooo/ouuuuyty";   // U+00E0 to U+00FF
     if (c == 0xE6)
-        return "ae";
-    if (c == 0x152 || c == 0x153)
-        return "oe";
-    if (c >= 0xE0 && c <= 0xFF)
-        return std::string(1, latin1Bases[c - 0xE0]);
-    std::string utf8;
-    jet::appendUtf8(utf8, c);
-    return utf8;
+        word += "ae";
+    else if (c == 0x152 || c == 0x153)
+        word += "oe";
+    else if (c >= 0xE0 && c <= 0xFF)
+        word += latin1Bases[c - 0xE0];
+    else if (c < 0x80)
+        word += static_cast<char>(c);
+    else
+        jet::appendUtf8(word, c);
 }
 
 bool isWordCharacter(char32_t c)
@@ -86,75 +83,84 @@ bool isWordCharacter(char32_t c)
     return asciiWord || !punctuation;
 }
 
-// The text's words, folded; an '&' between blanks counts as one, since it joins letters as "and"
-// does ("A & B", not the "&b" of code).
-std::vector<std::string> wordsOf(std::string_view text)
+// The text's words, folded, one space between each; an '&' between blanks counts as a word,
+// since it joins letters as "and" does ("A & B", not the "&b" of code).
+std::string foldedWords(std::string_view text)
 {
-    const std::vector<char32_t> characters = jet::decodeUtf8(text);
-    std::vector<std::string> words;
+    std::string words;
+    words.reserve(text.size() + text.size() / 4);
     bool inWord = false;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        const char32_t c = characters[i];
-        const bool standsAlone = (i == 0 || characters[i - 1] == ' ') &&
-                                 (i + 1 == characters.size() || characters[i + 1] == ' ');
-        if (c == '&' && standsAlone) {
-            words.emplace_back("&");
-            inWord = false;
-        } else if (!isWordCharacter(c)) {
-            inWord = false;
-        } else {
-            if (!inWord)
-                words.emplace_back();
-            words.back() += folded(c);
-            inWord = true;
-        }
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const auto decoded = static_cast<unsigned char>(text[pos]) < 0x80
+                                 ? std::optional<char32_t>(static_cast<unsigned char>(text[pos++]))
+                                 : jet::nextUtf8CodePoint(text, pos);
+        if (!decoded)
+            ++pos;
+        const char32_t c = decoded.value_or(0xFFFD);
+        const bool standsAlone = (start == 0 || text[start - 1] == ' ') && (pos == text.size() || text[pos] == ' ');
+        const bool wordCharacter = isWordCharacter(c) || (c == '&' && standsAlone);
+        if (wordCharacter && !inWord && !words.empty())
+            words += ' ';
+        if (wordCharacter)
+            appendFolded(words, c);
+        inWord = wordCharacter && c != '&';
     }
     return words;
 }
 
-bool joinsLetters(const std::vector<std::string>& words)
+std::vector<std::string_view> split(std::string_view words)
+{
+    std::vector<std::string_view> out;
+    for (std::size_t pos = 0; pos < words.size();) {
+        const std::size_t end = std::min(words.find(' ', pos), words.size());
+        out.push_back(words.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return out;
+}
+
+using Words = std::vector<std::string_view>;
+
+bool joinsLetters(const Words& words)
 {
     for (std::size_t i = 0; i + 2 < words.size(); ++i)
-        if (isOneOf(letters, words[i]) && isOneOf(letterLinks, words[i + 1]) && isOneOf(letters, words[i + 2]))
+        if (text::isListed(letters, words[i]) && text::isListed(letterLinks, words[i + 1]) && text::isListed(letters, words[i + 2]))
             return true;
     return false;
 }
 
-bool quantifiesOthers(const std::vector<std::string>& words)
+bool quantifiesOthers(const Words& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!isOneOf(quantifiers, words[i]) && !isOneOf(pairWords, words[i]))
+        if (!text::isListed(quantifiers, words[i]) && !text::isListed(pairWords, words[i]))
             continue;
         const std::size_t reach = std::min(words.size(), i + 1 + referentReach);
-        if (std::any_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                        words.begin() + static_cast<std::ptrdiff_t>(reach),
-                        [](const std::string& w) { return isOneOf(referents, w); }))
-            return true;
+        for (std::size_t j = i + 1; j < reach; ++j)
+            if (text::isListed(referents, words[j]))
+                return true;
     }
     return false;
 }
 
-bool isStatementAboutOthers(const std::vector<std::string>& words)
+bool isStatementAboutOthers(const Words& words)
 {
-    if (words.empty() || !isOneOf(quantifiers, words[0]))
+    if (words.empty() || !text::isListed(quantifiers, words[0]))
         return false;
     std::size_t next = 1;
-    while (next < words.size() && isOneOf(negations, words[next]))
+    while (next < words.size() && text::isListed(negations, words[next]))
         ++next;
-    return words.size() == 1 || (next < words.size() && isOneOf(verbs, words[next]));
-}
-
-bool isPairPhrase(const std::vector<std::string>& words)
-{
-    return words.size() == 2 && isOneOf(pairPhrases, words[0] + ' ' + words[1]);
+    return words.size() == 1 || (next < words.size() && text::isListed(verbs, words[next]));
 }
 
 } // namespace
 
 bool refersToOtherAnswers(std::string_view plainText)
 {
-    const std::vector<std::string> words = wordsOf(plainText);
-    return isStatementAboutOthers(words) || quantifiesOthers(words) || joinsLetters(words) || isPairPhrase(words);
+    const std::string folded = foldedWords(plainText);
+    const Words words = split(folded);
+    return isStatementAboutOthers(words) || quantifiesOthers(words) || joinsLetters(words) ||
+           text::isListed(pairPhrases, folded);
 }
 
 } // namespace quiz::questions::import

@@ -5,29 +5,35 @@ namespace {
 
 constexpr std::string_view noBreakSpace = "\xC2\xA0";
 
-bool isAsciiBlank(char c)
+// The length of the blank at `pos`; 0 when there is none.
+std::size_t blankAt(std::string_view utf8, std::size_t pos)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    const char c = utf8[pos];
+    if (static_cast<unsigned char>(c) > ' ' && c != noBreakSpace[0])
+        return 0;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f')
+        return 1;
+    return utf8.substr(pos, noBreakSpace.size()) == noBreakSpace ? noBreakSpace.size() : 0;
 }
 
 } // namespace
 
 void CollapsedText::append(std::string_view utf8)
 {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (isAsciiBlank(utf8[i])) {
-            m_blankPending = true;
-            continue;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t end = pos;
+        while (end < utf8.size() && blankAt(utf8, end) == 0)
+            ++end;
+        if (end > pos) {
+            if (m_blankPending && !m_text.empty())
+                m_text += ' ';
+            m_blankPending = false;
+            m_text.append(utf8.substr(pos, end - pos));
         }
-        if (utf8.substr(i).starts_with(noBreakSpace)) {
+        for (std::size_t blank; end < utf8.size() && (blank = blankAt(utf8, end)) > 0; end += blank)
             m_blankPending = true;
-            ++i;
-            continue;
-        }
-        if (m_blankPending && !m_text.empty())
-            m_text += ' ';
-        m_blankPending = false;
-        m_text += utf8[i];
+        pos = end;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "text/CollapsedText.h"
 #include "text/HtmlTag.h"
 #include "text/MediaReference.h"
+#include "text/WordList.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,6 @@ constexpr std::array<std::string_view, 47> lineElements = {
     "main", "menu", "nav", "ol", "option", "p", "pre", "section", "summary", "table",
     "tbody", "td", "tfoot", "th", "thead", "tr", "ul",
 };
-static_assert(std::ranges::is_sorted(lineElements));
 
 // Elements whose contents are code for the browser, not text.
 constexpr std::array<std::string_view, 2> codeElements = {"script", "style"};
@@ -62,12 +62,12 @@ std::size_t skipMarkup(std::string_view html, std::size_t pos, CollapsedText& ou
     if (rest.starts_with("<!--"))
         return commentEnd(html, pos);
     if (const auto tag = tagAt(rest)) {
-        if (std::ranges::binary_search(lineElements, tag->lowerName))
+        if (isListed(lineElements, tag->lowerName))
             out.blank();
         if (tag->endTag)
             return pos + tag->length;
         media = media || isMediaElement(tag->lowerName);
-        if (std::ranges::find(codeElements, tag->lowerName) != codeElements.end())
+        if (isListed(codeElements, tag->lowerName))
             return codeEnd(html, pos + tag->length, tag->lowerName);
         return pos + tag->length;
     }

@@ -1,6 +1,7 @@
 #include "text/MediaReference.h"
 
 #include "text/HtmlTag.h"
+#include "text/WordList.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@ constexpr std::array<std::string_view, 8> mediaElements = {
 
 bool isMediaElement(std::string_view lowerName)
 {
-    return std::ranges::find(mediaElements, lowerName) != mediaElements.end();
+    return isListed(mediaElements, lowerName);
 }
 
 bool hasMediaTag(std::string_view text)
