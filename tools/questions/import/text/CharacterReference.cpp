@@ -14,14 +14,17 @@ static_assert(std::ranges::is_sorted(htmlEntityTable, {}, &HtmlEntity::name));
 constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr char32_t lastCodePoint = 0x10FFFF;
 
-// The names HTML5 accepts without ';' are the short ones that HTML 4 already had.
-constexpr std::size_t longestBareName = [] {
+constexpr std::size_t longestNameOf(bool bare)
+{
     std::size_t longest = 0;
     for (const HtmlEntity& e : htmlEntityTable)
-        if (!e.name.ends_with(';'))
+        if (!bare || !e.name.ends_with(';'))
             longest = std::max(longest, e.name.size());
     return longest;
-}();
+}
+constexpr std::size_t longestName = longestNameOf(false);
+// The names HTML5 accepts without ';' are the short ones that HTML 4 already had.
+constexpr std::size_t longestBareName = longestNameOf(true);
 
 bool isAsciiAlnum(char c)
 {
@@ -77,7 +80,8 @@ std::optional<DecodedReference> numericReference(std::string_view html)
 
 std::optional<DecodedReference> namedReference(std::string_view html)
 {
-    const std::string_view rest = html.substr(1);
+    // No name is longer than the longest of the list, however many letters follow.
+    const std::string_view rest = html.substr(1, longestName + 1);
     const auto nameEnd = std::ranges::find_if_not(rest, isAsciiAlnum);
     const std::string_view name(rest.begin(), nameEnd);
     if (nameEnd != rest.end() && *nameEnd == ';')

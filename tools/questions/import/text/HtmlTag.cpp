@@ -54,4 +54,17 @@ std::optional<HtmlTag> tagAt(std::string_view html)
     return tag;
 }
 
+bool startsWithTagName(std::string_view html, std::string_view lowerName)
+{
+    if (html.size() < lowerName.size())
+        return false;
+    for (std::size_t i = 0; i < lowerName.size(); ++i)
+        if (lower(html[i]) != lowerName[i])
+            return false;
+    if (html.size() == lowerName.size())
+        return true;
+    const char after = html[lowerName.size()];
+    return isTagBlank(after) || after == '/' || after == '>';
+}
+
 } // namespace quiz::questions::import::text

@@ -18,4 +18,8 @@ struct HtmlTag {
 // nullopt when that '<' opens no tag.
 std::optional<HtmlTag> tagAt(std::string_view html);
 
+// Whether `html` starts with the tag name `lowerName`, in any case, and the name ends there. Looks
+// no further than the name, so that a search for one tag through a long text stays linear.
+bool startsWithTagName(std::string_view html, std::string_view lowerName);
+
 } // namespace quiz::questions::import::text

@@ -46,11 +46,9 @@ std::size_t commentEnd(std::string_view html, std::size_t pos)
 // Past the end tag of the code element `name`, whose contents start at `pos`.
 std::size_t codeEnd(std::string_view html, std::size_t pos, std::string_view name)
 {
-    for (std::size_t at = html.find("</", pos); at != std::string_view::npos; at = html.find("</", at + 2)) {
-        const auto tag = tagAt(html.substr(at));
-        if (tag && tag->lowerName == name)
-            return at + tag->length;
-    }
+    for (std::size_t at = html.find("</", pos); at != std::string_view::npos; at = html.find("</", at + 2))
+        if (startsWithTagName(html.substr(at + 2), name))
+            return at + tagAt(html.substr(at))->length;
     return html.size();
 }
 

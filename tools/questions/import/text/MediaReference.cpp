@@ -23,8 +23,9 @@ bool isMediaElement(std::string_view lowerName)
 bool hasMediaTag(std::string_view text)
 {
     for (std::size_t pos = text.find('<'); pos != std::string_view::npos; pos = text.find('<', pos + 1))
-        if (const auto tag = tagAt(text.substr(pos)); tag && !tag->endTag && isMediaElement(tag->lowerName))
-            return true;
+        for (const std::string_view element : mediaElements)
+            if (startsWithTagName(text.substr(pos + 1), element))
+                return true;
     return false;
 }
 
