@@ -1,6 +1,7 @@
 #include "text/CharacterReference.h"
 #include "text/HtmlEntityTable.h"
 #include "text/HtmlText.h"
+#include "TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,19 @@
 namespace quiz::questions::import::text {
 namespace {
 
-struct TextCase {
-    const char* name;
-    std::string html;
-    std::string text;
-};
+class HtmlTextTest : public testing::TestWithParam<TextCase> {};
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
-class CharacterReferenceTest : public testing::TestWithParam<TextCase> {};
-
-// Guards against a player seeing "&eacute;" or "&#8217;" in a question, against a reference
-// decoded twice or too greedily, and against text that merely looks like one being changed.
-TEST_P(CharacterReferenceTest, DecodesAsHtml5Does)
+// Guards against a player seeing "&eacute;" or markup in a question, against a reference decoded
+// twice or too greedily, against text that merely looks like a reference being changed, against
+// words run together where a line or block ended, and against hidden text (comments, scripts)
+// becoming part of a question.
+TEST_P(HtmlTextTest, GivesWhatABrowserShowsOnOneLine)
 {
-    EXPECT_EQ(htmlToText(GetParam().html).text, GetParam().text);
+    EXPECT_EQ(htmlToText(GetParam().written).text, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CharacterReferenceTest,
+    References, HtmlTextTest,
     testing::Values(
         TextCase{"NamedWithSemicolon", "Caf&eacute; &amp; cr&egrave;me", "Caf\xC3\xA9 & cr\xC3\xA8me"},
         TextCase{"NamedWithoutSemicolon", "Caf&eacute &copy 2024", "Caf\xC3\xA9 \xC2\xA9 2024"},
@@ -68,17 +62,8 @@ TEST(HtmlEntityTableTest, EveryNameDecodesToItsText)
     }
 }
 
-class HtmlFoldingTest : public testing::TestWithParam<TextCase> {};
-
-// Guards against markup shown to the player, against words run together where a line or block
-// ended, and against hidden text (comments, scripts) becoming part of a question.
-TEST_P(HtmlFoldingTest, GivesTheTextOnOneLine)
-{
-    EXPECT_EQ(htmlToText(GetParam().html).text, GetParam().text);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HtmlFoldingTest,
+    Folding, HtmlTextTest,
     testing::Values(
         TextCase{"Paragraph", "<p>Paris</p>", "Paris"},
         TextCase{"Paragraphs", "<p>One</p><p>Two</p>", "One Two"},

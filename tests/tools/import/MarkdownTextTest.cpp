@@ -1,4 +1,5 @@
 #include "text/MarkdownText.h"
+#include "TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,40 +8,32 @@
 namespace quiz::questions::import::text {
 namespace {
 
-struct MarkdownCase {
-    const char* name;
-    std::string markdown;
-    std::string text;
-};
-
-void PrintTo(const MarkdownCase& c, std::ostream* os) { *os << c.name; }
-
-class MarkdownTextTest : public testing::TestWithParam<MarkdownCase> {};
+class MarkdownTextTest : public testing::TestWithParam<TextCase> {};
 
 // Guards against a player seeing the author's asterisks, and against marks that are no emphasis
 // (an identifier's underscores, a product's asterisks, escaped ones) being taken away.
 TEST_P(MarkdownTextTest, RemovesEmphasisMarksOnly)
 {
-    EXPECT_EQ(markdownToText(GetParam().markdown), GetParam().text);
+    EXPECT_EQ(markdownToText(GetParam().written), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkdownTextTest,
     testing::Values(
-        MarkdownCase{"Emphasis", "a *single* word", "a single word"},
-        MarkdownCase{"Strong", "Who's buried in **Grant's tomb**?", "Who's buried in Grant's tomb?"},
-        MarkdownCase{"Underscores", "_one_ and __two__", "one and two"},
-        MarkdownCase{"StrongEmphasis", "***a sequence of words***", "a sequence of words"},
-        MarkdownCase{"Nested", "*a **b** c*", "a b c"},
-        MarkdownCase{"AsterisksInsideWord", "in**distinguish**able", "indistinguishable"},
-        MarkdownCase{"UnderscoresInsideWordStay", "snake_case_name and foo_bar_", "snake_case_name and foo_bar_"},
-        MarkdownCase{"SpacedAsterisksStay", "2 * 3 * 4", "2 * 3 * 4"},
-        MarkdownCase{"UnpairedStays", "*unclosed and ** alone", "*unclosed and ** alone"},
-        MarkdownCase{"UnevenRunKeepsTheRest", "**a*", "*a"},
-        MarkdownCase{"EscapedMarks", "\\*not\\* \\_this\\_ a\\\\b", "*not* _this_ a\\b"},
-        MarkdownCase{"BackslashBeforeLetterStays", "C:\\temp", "C:\\temp"},
-        MarkdownCase{"LineBreaksAreBlanks", "stem line1  \nstem line2", "stem line1 stem line2"},
-        MarkdownCase{"AccentsAroundMarks", "¿*Qué* es?", "¿Qué es?"}),
+        TextCase{"Emphasis", "a *single* word", "a single word"},
+        TextCase{"Strong", "Who's buried in **Grant's tomb**?", "Who's buried in Grant's tomb?"},
+        TextCase{"Underscores", "_one_ and __two__", "one and two"},
+        TextCase{"StrongEmphasis", "***a sequence of words***", "a sequence of words"},
+        TextCase{"Nested", "*a **b** c*", "a b c"},
+        TextCase{"AsterisksInsideWord", "in**distinguish**able", "indistinguishable"},
+        TextCase{"UnderscoresInsideWordStay", "snake_case_name and foo_bar_", "snake_case_name and foo_bar_"},
+        TextCase{"SpacedAsterisksStay", "2 * 3 * 4", "2 * 3 * 4"},
+        TextCase{"UnpairedStays", "*unclosed and ** alone", "*unclosed and ** alone"},
+        TextCase{"UnevenRunKeepsTheRest", "**a*", "*a"},
+        TextCase{"EscapedMarks", "\\*not\\* \\_this\\_ a\\\\b", "*not* _this_ a\\b"},
+        TextCase{"BackslashBeforeLetterStays", "C:\\temp", "C:\\temp"},
+        TextCase{"LineBreaksAreBlanks", "stem line1  \nstem line2", "stem line1 stem line2"},
+        TextCase{"AccentsAroundMarks", "¿*Qué* es?", "¿Qué es?"}),
     [](const auto& info) { return info.param.name; });
 
 // Guards against a text made of unpaired marks taking time that grows with its square.
