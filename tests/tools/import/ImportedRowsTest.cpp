@@ -83,7 +83,8 @@ TEST(ImportedRowsTest, StreamsRowsAndReportsSkipsAsTheyCome)
 {
     FakeSource source({question(1), trueFalse(2), question(3, true, 3), question(4)});
     std::vector<std::string> reported;
-    ImportedRows rows(source, "bank.xml", {}, [&](const QuestionSkip& skip) { reported.push_back(skipLine("bank.xml", skip)); });
+    ImportedRows rows(source, "bank.xml", {},
+                      [&](const QuestionSkip& skip) { reported.push_back(skipLine("bank.xml", skip)); });
 
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(source.given(), 1u);
@@ -183,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SkipLineCase{"LineAndDetail", {12, 3, "not four answers", "3 answers"},
                      "bank.gift:12: skipped: not four answers: 3 answers"},
-        SkipLineCase{"LineNoDetail", {5, 1, "a true/false question", ""}, "bank.gift:5: skipped: a true/false question"},
+        SkipLineCase{"LineNoDetail", {5, 1, "a true/false question", ""},
+                     "bank.gift:5: skipped: a true/false question"},
         SkipLineCase{"NumberForNoLine", {0, 7, "two answers are the same", "answers B and D: \"Paris\""},
                      "bank.gift: question 7: skipped: two answers are the same: answers B and D: \"Paris\""}),
     [](const auto& info) { return info.param.name; });

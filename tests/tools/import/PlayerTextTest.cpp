@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerTextCase{"HtmlStoredFile", {"<a href=\"@@PLUGINFILE@@/a.pdf\">see</a>", TextFormat::Html}, "see", true},
         PlayerTextCase{"MarkdownImage", {"Who is this? ![portrait](face.png)", TextFormat::Markdown},
                        "Who is this? ![portrait](face.png)", true},
-        PlayerTextCase{"MarkdownHtmlImage", {"Who? <img src=face.png>", TextFormat::Markdown}, "Who? <img src=face.png>",
-                       true},
+        PlayerTextCase{"MarkdownHtmlImage", {"Who? <img src=face.png>", TextFormat::Markdown},
+                       "Who? <img src=face.png>", true},
         PlayerTextCase{"PlainStoredFile", {"@@PLUGINFILE@@/a.png", TextFormat::Plain}, "@@PLUGINFILE@@/a.png", true},
         PlayerTextCase{"PlainTagIsText", {"What does <img> do?", TextFormat::Plain}, "What does <img> do?"}),
     [](const auto& info) { return info.param.name; });

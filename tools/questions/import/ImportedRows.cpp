@@ -26,7 +26,8 @@ std::optional<QuestionRow> ImportedRows::next()
         auto& playable = std::get<PlayableQuestion>(verdict);
         const AnswerOrder order = placeAnswers(playable, question->keepOrder, question->number, m_options.seed);
         m_numbered = question->line <= 0;
-        const int line = m_numbered ? static_cast<int>(std::min<std::size_t>(question->number, INT_MAX)) : question->line;
+        const int line =
+            m_numbered ? static_cast<int>(std::min<std::size_t>(question->number, INT_MAX)) : question->line;
         QuestionRow row{line, {std::move(playable.question)}, std::nullopt};
         for (std::size_t letter = 0; letter < order.size(); ++letter) {
             row.texts[letter + 1] = std::move(playable.answers[order[letter]]);
@@ -43,7 +44,8 @@ std::optional<QuestionRow> ImportedRows::next()
 
 std::string ImportedRows::place(const QuestionRow& row) const
 {
-    return m_numbered ? questionPlace(m_file, 0, static_cast<std::size_t>(row.line)) : questionPlace(m_file, row.line, 0);
+    return m_numbered ? questionPlace(m_file, 0, static_cast<std::size_t>(row.line))
+                      : questionPlace(m_file, row.line, 0);
 }
 
 } // namespace quiz::questions::import

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace quiz::questions::import {
@@ -159,7 +161,8 @@ private:
         for (std::size_t i = 1; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j)
                 if (sameIgnoringCase(texts[i].text, texts[j].text))
-                    return skip(skip_reason::repeatedAnswer, answersNamed({i - 1, j - 1}) + ": \"" + texts[i].text + '"');
+                    return skip(skip_reason::repeatedAnswer,
+                                answersNamed({i - 1, j - 1}) + ": \"" + texts[i].text + '"');
         for (std::size_t i = 0; i < texts.size(); ++i)
             if (const std::size_t length = utf16Length(texts[i].text); length > maxTextLength)
                 return skip(skip_reason::tooLong, textName(i) + " has " + std::to_string(length) +

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz::questions::import {
 namespace {
+
+using text::isListed;
 
 // The words are matched in lower case without accents.
 
@@ -125,7 +129,8 @@ using Words = std::vector<std::string_view>;
 bool joinsLetters(const Words& words)
 {
     for (std::size_t i = 0; i + 2 < words.size(); ++i)
-        if (text::isListed(letters, words[i]) && text::isListed(letterLinks, words[i + 1]) && text::isListed(letters, words[i + 2]))
+        if (isListed(letters, words[i]) && isListed(letterLinks, words[i + 1]) &&
+            isListed(letters, words[i + 2]))
             return true;
     return false;
 }
@@ -133,11 +138,11 @@ bool joinsLetters(const Words& words)
 bool quantifiesOthers(const Words& words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!text::isListed(quantifiers, words[i]) && !text::isListed(pairWords, words[i]))
+        if (!isListed(quantifiers, words[i]) && !isListed(pairWords, words[i]))
             continue;
         const std::size_t reach = std::min(words.size(), i + 1 + referentReach);
         for (std::size_t j = i + 1; j < reach; ++j)
-            if (text::isListed(referents, words[j]))
+            if (isListed(referents, words[j]))
                 return true;
     }
     return false;
@@ -145,12 +150,12 @@ bool quantifiesOthers(const Words& words)
 
 bool isStatementAboutOthers(const Words& words)
 {
-    if (words.empty() || !text::isListed(quantifiers, words[0]))
+    if (words.empty() || !isListed(quantifiers, words[0]))
         return false;
     std::size_t next = 1;
-    while (next < words.size() && text::isListed(negations, words[next]))
+    while (next < words.size() && isListed(negations, words[next]))
         ++next;
-    return words.size() == 1 || (next < words.size() && text::isListed(verbs, words[next]));
+    return words.size() == 1 || (next < words.size() && isListed(verbs, words[next]));
 }
 
 } // namespace
@@ -160,7 +165,7 @@ bool refersToOtherAnswers(std::string_view plainText)
     const std::string folded = foldedWords(plainText);
     const Words words = split(folded);
     return isStatementAboutOthers(words) || quantifiesOthers(words) || joinsLetters(words) ||
-           text::isListed(pairPhrases, folded);
+           isListed(pairPhrases, folded);
 }
 
 } // namespace quiz::questions::import

@@ -8,21 +8,22 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace quiz::questions::import::text {
 namespace {
 
 // Elements a browser sets on a line of their own, so that the words on either side stay apart.
-constexpr std::array<std::string_view, 47> lineElements = {
+constexpr auto lineElements = std::to_array<std::string_view>({
     "address", "article", "aside", "blockquote", "br", "caption", "center", "dd", "details", "dialog",
     "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1",
     "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr", "legend", "li",
     "main", "menu", "nav", "ol", "option", "p", "pre", "section", "summary", "table",
     "tbody", "td", "tfoot", "th", "thead", "tr", "ul",
-};
+});
 
 // Elements whose contents are code for the browser, not text.
-constexpr std::array<std::string_view, 2> codeElements = {"script", "style"};
+constexpr auto codeElements = std::to_array<std::string_view>({"script", "style"});
 
 // Past a comment whose "<!--" stands at `pos`; HTML5 also ends one at "--!>", and takes "<!-->"
 // and "<!--->" as empty ones.
@@ -33,8 +34,7 @@ std::size_t commentEnd(std::string_view html, std::size_t pos)
         return body + 1;
     if (html.substr(body).starts_with("->"))
         return body + 2;
-    const std::size_t close = html.find("--", body);
-    for (std::size_t at = close; at != std::string_view::npos; at = html.find("--", at + 1)) {
+    for (std::size_t at = html.find("--", body); at != std::string_view::npos; at = html.find("--", at + 1)) {
         if (html.substr(at + 2).starts_with(">"))
             return at + 3;
         if (html.substr(at + 2).starts_with("!>"))

@@ -3,8 +3,10 @@
 #include "jet/Utf8.h"
 #include "text/CollapsedText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,7 +90,9 @@ std::vector<Piece> piecesOf(std::string_view markdown)
     };
     for (std::size_t pos = 0; pos < markdown.size();) {
         const char c = markdown[pos];
-        if (c == '\\' && pos + 1 < markdown.size() && isAsciiPunctuation(static_cast<unsigned char>(markdown[pos + 1]))) {
+        const bool escape = c == '\\' && pos + 1 < markdown.size() &&
+                            isAsciiPunctuation(static_cast<unsigned char>(markdown[pos + 1]));
+        if (escape) {
             plain(markdown.substr(pos + 1, 1));
             pos += 2;
         } else if (c == '*' || c == '_') {

@@ -3,15 +3,14 @@
 #include "text/HtmlTag.h"
 #include "text/WordList.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quiz::questions::import::text {
 namespace {
 
-constexpr std::array<std::string_view, 8> mediaElements = {
+constexpr auto mediaElements = std::to_array<std::string_view>({
     "audio", "embed", "iframe", "img", "object", "picture", "svg", "video",
-};
+});
 
 } // namespace
 
