@@ -34,8 +34,10 @@ private:
 // Question `number` at line 10 * number (0 for a format without lines), right answer first.
 SourceQuestion question(std::size_t number, bool withLines = true, std::size_t answers = 4)
 {
-    SourceQuestion q{.line = withLines ? static_cast<int>(10 * number) : 0, .number = number,
-                     .stem = {"<p>Question " + std::to_string(number) + "</p>", TextFormat::Html}};
+    SourceQuestion q;
+    q.line = withLines ? static_cast<int>(10 * number) : 0;
+    q.number = number;
+    q.stem = {"<p>Question " + std::to_string(number) + "</p>", TextFormat::Html};
     for (std::size_t i = 0; i < answers; ++i)
         q.answers.push_back({{"answer " + std::to_string(i), TextFormat::Plain}, i == 0 ? 100.0 : 0.0});
     return q;

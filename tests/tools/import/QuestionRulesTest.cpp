@@ -16,7 +16,10 @@ SourceText html(std::string text) { return {std::move(text), TextFormat::Html}; 
 SourceQuestion question(std::vector<double> fractions, SourceText stem = plain("Capital of France?"))
 {
     static const std::vector<std::string> texts = {"Paris", "Lyon", "Nice", "Lille", "Metz", "Brest"};
-    SourceQuestion q{.line = 12, .number = 3, .stem = std::move(stem)};
+    SourceQuestion q;
+    q.line = 12;
+    q.number = 3;
+    q.stem = std::move(stem);
     for (std::size_t i = 0; i < fractions.size(); ++i)
         q.answers.push_back({plain(texts[i % texts.size()]), fractions[i]});
     return q;

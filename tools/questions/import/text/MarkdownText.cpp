@@ -69,7 +69,9 @@ Piece markRun(std::string_view text, std::size_t pos, std::size_t length)
     const char32_t after = characterAt(text, pos + length);
     const bool leftFlanking = !isBlank(after) && (!isPunctuation(after) || isBlank(before) || isPunctuation(before));
     const bool rightFlanking = !isBlank(before) && (!isPunctuation(before) || isBlank(after) || isPunctuation(after));
-    Piece run{.mark = text[pos], .count = length, .length = length};
+    Piece run;
+    run.mark = text[pos];
+    run.count = run.length = length;
     if (run.mark == '*') {
         run.canOpen = leftFlanking;
         run.canClose = rightFlanking;
