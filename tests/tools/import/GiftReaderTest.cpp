@@ -104,11 +104,12 @@ Question expectable(const SourceQuestion& q)
     return seen;
 }
 
+bool fullyRight(const SourceAnswer& a) { return a.fraction == 100; }
+
 // A question the game can take as GIFT gives it: multiple choice, four answers, one fully right.
 bool fourAnswersOneRight(const SourceQuestion& q)
 {
-    return !q.skip && q.answers.size() == 4 &&
-           std::count_if(q.answers.begin(), q.answers.end(), [](const SourceAnswer& a) { return a.fraction == 100; }) == 1;
+    return !q.skip && q.answers.size() == 4 && std::count_if(q.answers.begin(), q.answers.end(), fullyRight) == 1;
 }
 
 const std::string trueFalse = "a true/false question";
@@ -168,7 +169,8 @@ const FileCase fileCases[] = {
     {"pygiftparser_test5.txt", 40, 19, 5, {{shortAnswer, 17}, {trueFalse, 4}}},
     {"pygiftparser_test2.txt", 7, 7, 0, {}},
     {"moodle_examples.txt", 43, 18, 2, {{shortAnswer, 9}, {numerical, 8}, {trueFalse, 5}, {matching, 3}}},
-    {"moodle_questions.gift.txt", 9, 2, 0, {{essay, 1}, {matching, 1}, {numerical, 1}, {shortAnswer, 1}, {trueFalse, 3}}},
+    {"moodle_questions.gift.txt", 9, 2, 0,
+     {{essay, 1}, {matching, 1}, {numerical, 1}, {shortAnswer, 1}, {trueFalse, 3}}},
     {"moodle_questions_in_category.gift.txt", 4, 1, 1, {{matching, 1}, {shortAnswer, 1}, {trueFalse, 1}}},
     {"QAS-Editor_all.gift", 22, 5, 0,
      {{description, 1}, {essay, 2}, {trueFalse, 4}, {numerical, 4}, {matching, 2}, {shortAnswer, 4}}},
@@ -255,7 +257,7 @@ TEST_P(GiftRightAnswerTest, KeepsTheQuestionAndItsRightAnswer)
     EXPECT_EQ(q.line, c.line);
     EXPECT_EQ(q.category, c.category);
     EXPECT_EQ(q.stem.text, c.stem);
-    const auto right = std::find_if(q.answers.begin(), q.answers.end(), [](const SourceAnswer& a) { return a.fraction == 100; });
+    const auto right = std::find_if(q.answers.begin(), q.answers.end(), fullyRight);
     ASSERT_NE(right, q.answers.end());
     EXPECT_EQ(right->text.text, c.right);
 }
@@ -264,12 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
     SharedFolder, GiftRightAnswerTest,
     testing::Values(
         RightAnswerCase{"pygiftparser_test4.txt", 1, 6, "",
-                        "¿Cuál es el elemento por el que se transmite la información en un proceso de comunicación?", "Canal"},
-        RightAnswerCase{"pygiftparser_test4.txt", 25, 200, "", "La fórmula para calcular la velocidad de transferencia es:",
+                        "¿Cuál es el elemento por el que se transmite la información en un proceso de comunicación?",
+                        "Canal"},
+        RightAnswerCase{"pygiftparser_test4.txt", 25, 200, "",
+                        "La fórmula para calcular la velocidad de transferencia es:",
                         "Velocidad = Tamaño / Tiempo"},
         RightAnswerCase{"pygiftparser_test4.txt", 30, 243, "", "¿Convierte 20 GB a TB?", "0,02 TB"},
         RightAnswerCase{"pygiftparser_test5.txt", 29, 212, "T5/Apartado-2.6,2.7",
-                        "En una red con varios edificios, ¿cómo se llama el elemento que conecta los diferentes edificios?",
+                        "En una red con varios edificios, ¿cómo se llama el elemento que conecta los diferentes "
+                        "edificios?",
                         "Distribuidor de campus"},
         RightAnswerCase{"moodle_examples.txt", 28, 117, "", "Jesus Christ was from _____.", "Nazareth"},
         RightAnswerCase{"moodle_examples.txt", 33, 148, "",
@@ -324,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, "Q0", ab}, {5, "Q1", ab, "", "$course$/top/Unit 1: Topic"}, {8, "Q2", ab, "", "x"},
                      {12, "Q3", ab}}},
         SnippetCase{"FormatsOnStemAndAnswersInherited",
-                    "[html]<b>Q</b>{=[plain]a ~[markdown]*b* ~ [moodle]c ~%50%[html]d ~e}\n\n[markdown]R{~a =b}\n\nS{~a}",
+                    "[html]<b>Q</b>{=[plain]a ~[markdown]*b* ~ [moodle]c ~%50%[html]d ~e}\n\n"
+                    "[markdown]R{~a =b}\n\nS{~a}",
                     {{1, "<b>Q</b>",
                       {{"a", 100, TextFormat::Plain}, {"*b*", 0, TextFormat::Markdown}, {"c", 0, moodle},
                        {"d", 50, TextFormat::Html}, {"e", 0, TextFormat::Html}},
@@ -351,8 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {7, "The _____ day.", ab}}},
         SnippetCase{"MultiLineStemAndAnswers", "Line one\nline two {\n=right\nanswer\n~wrong\n}",
                     {{1, "Line one\nline two", {{"right\nanswer", 100}, {"wrong", 0}}}}},
-        SnippetCase{"BraceOnItsOwnLineTabsCrLf", "Q?\r\n{\r\n\t~a\r\n\t=b\r\n}\r\n\r\nR?{\t~a\t=b\t}\r\n",
-                    {{1, "Q?", ab}, {7, "R?", ab}}},
+        SnippetCase{"BraceOnItsOwnLineTabsCrLf",
+                    "Q\r\non two lines?\r\n{\r\n\t~a\r\n\t=b\r\n}\r\n\r\nR?{\t~a\t=b\t}\r\n",
+                    {{1, "Q\non two lines?", ab}, {8, "R?", ab}}},
         SnippetCase{"KindsThatAreSkipped",
                     "A.{T}\n\nB.{TRUE}\n\nC.{ f }\n\nD.{False#no#yes####why}\n\nE.{=x =%50%y}\n\nF.{#3:2}\n\n"
                     "G.{#\n=1822:0\n=%50%1822:2}\n\nH.{=a -> b =c -> d}\n\nI.{}\n\nJ.{####general}\n\nK. just text",
@@ -368,13 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {21, "J.", {}, essay},
                      {23, "K. just text", {}, description}}},
         SnippetCase{"ChoicesTheCoreJudges",
-                    "Arrow {~a -> b =c -> d}\n\nFour right {=a =b =c =d ~e}\n\nNone right {~%50%a ~%-100%b ~%50%c ~%-100%d}\n\n"
+                    "Arrow {~a -> b =c -> d}\n\nFour right {=a =b =c =d ~e}\n\n"
+                    "None right {~%50%a ~%-100%b ~%50%c ~%-100%d}\n\n"
                     "Truly {~TRUE =FALSE}",
                     {{1, "Arrow", {{"a -> b", 0}, {"c -> d", 100}}},
                      {3, "Four right", {{"a", 100}, {"b", 100}, {"c", 100}, {"d", 100}, {"e", 0}}},
                      {5, "None right", {{"a", 50}, {"b", -100}, {"c", 50}, {"d", -100}}},
                      {7, "Truly", {{"TRUE", 0}, {"FALSE", 100}}}}},
-        SnippetCase{"UnescapedMarksInTheStemAreText", "1 = 2 ~ 3 # 4: http://x {~a =b}", {{1, "1 = 2 ~ 3 # 4: http://x", ab}}},
+        SnippetCase{"UnescapedMarksInTheStemAreText", "1 = 2 ~ 3 # 4: http://x {~a =b}",
+                    {{1, "1 = 2 ~ 3 # 4: http://x", ab}}},
         SnippetCase{"OnlyCommentsAndCategories", "// nothing\n\n$CATEGORY: a\n\n// more\n", {}},
         SnippetCase{"EmptyText", "", {}}),
     [](const testing::TestParamInfo<SnippetCase>& info) { return std::string(info.param.name); });
@@ -419,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TitleRunsToTheEnd", "::T Q", "title has no closing '::'", 1, 1},
         RefusalCase{"BraceClosingNothing", "Q } x{=a ~b}", "closes no '{'", 1, 3},
         RefusalCase{"BraceClosingNothingAfter", "Q {=a ~b} x }", "closes no '{'", 1, 13},
-        RefusalCase{"SecondAnswerBlock", "Q {=a ~b}\n// no blank line\nR {=c ~d}", "answers open at line 1, column 3", 3, 3},
+        RefusalCase{"SecondAnswerBlock", "Q {=a ~b}\n// no blank line\nR {=c ~d}", "answers open at line 1, column 3",
+                    3, 3},
         RefusalCase{"BraceInsideTheAnswers", "Q {=a ~{b}", "inside the answers opened at line 1, column 3", 1, 8},
         RefusalCase{"BraceInsideFeedback", "Q {=a #x{ ~b}", "inside the answers", 1, 9},
         RefusalCase{"WeightNotANumber", "Q {~%abc%a =b}", "weight %abc% is not a percentage", 1, 5},
