@@ -93,7 +93,8 @@ TEST(KvtmlReaderTest, MakesAQuestionOfEachEntryOfVersion2)
     EXPECT_EQ(questions[5].line, 30);
 }
 
-// Guards a file whose columns have no names: the word alone is the question.
+// Guards a file whose columns have no names: the word alone is the question. The file lacks the
+// version attribute too, which its elements make up for.
 TEST(KvtmlReaderTest, AsksTheWordAloneWhenTheColumnsHaveNoNames)
 {
     const std::string identifiers = "    <identifier id=\"0\"><name>English</name></identifier>\n"
@@ -101,7 +102,9 @@ TEST(KvtmlReaderTest, AsksTheWordAloneWhenTheColumnsHaveNoNames)
     std::string entries;
     for (int i = 0; i < 4; ++i)
         entries += entry(i, "word " + std::to_string(i), "Wort " + std::to_string(i));
-    const std::vector<SourceQuestion> questions = read(kvtml2(identifiers, entries, ""));
+    std::string file = kvtml2(identifiers, entries, "");
+    file.replace(file.find("<kvtml version=\"2.0\">"), 21, "<kvtml>");
+    const std::vector<SourceQuestion> questions = read(file);
     ASSERT_EQ(questions.size(), 4u);
     EXPECT_EQ(questions[1].stem.text, "word 1");
     ASSERT_EQ(questions[1].answers.size(), 4u);

@@ -32,8 +32,9 @@ template <class Number> std::optional<Number> numberIn(std::optional<std::string
     return value;
 }
 
-// Reads both versions: KVTML 2 (<identifiers>, <entries><entry id><translation id><text>, and
-// <lessons> of nested <container>s that list <entry id>s) and KVTML 1 (<e m="lesson"><o>word</o>
+// Reads both versions, told apart by their elements rather than by a version attribute a file
+// may lack: KVTML 2 (<identifiers>, <entries><entry id><translation id><text>, and <lessons> of
+// nested <container>s that list <entry id>s) and KVTML 1 (<e m="lesson"><o>word</o>
 // <t>translation</t></e>, lessons named by <lesson><desc no="N">).
 class KvtmlLoader final : private XmlEvents {
 public:
@@ -43,7 +44,10 @@ public:
     {
         while (m_stream.read()) {
         }
-        return m_version == 2 ? lessonsFromContainers() : lessonsFromNumbers();
+        KvtmlVocabulary words = finished();
+        lessonsFromContainers(words);
+        lessonsFromNumbers(words);
+        return words;
     }
 
 private:
@@ -88,7 +92,6 @@ private:
                 throw SourceError(m_stream.line(), m_stream.column(),
                                   "the top element is <" + std::string(name) +
                                       ">, not <kvtml>: this is no KDE vocabulary file");
-            m_version = numberIn<double>(attributes.value("version")).value_or(1) >= 2 ? 2 : 1;
             return Part::Other;
         }
         if (m_parts.size() == 1)
@@ -135,22 +138,20 @@ private:
 
     Part topPart(std::string_view name, const XmlAttributes& attributes)
     {
-        if (m_version == 2) {
-            if (name == "identifiers")
-                return Part::Identifiers;
-            if (name == "entries")
-                return Part::Entries;
-            if (name == "lessons")
-                return Part::Lessons;
-            return Part::Other;
-        }
+        if (name == "identifiers")
+            return Part::Identifiers;
+        if (name == "entries")
+            return Part::Entries;
+        if (name == "lessons")
+            return Part::Lessons;
         if (name == "lesson")
             return Part::LessonNames;
         if (name != "e")
             return Part::Other;
         beginEntry(std::nullopt);
         const long lesson = numberIn<long>(attributes.value("m")).value_or(0);
-        m_words.entries.back().lesson = lesson > 0 ? static_cast<std::size_t>(lesson) : 0;
+        if (lesson > 0)
+            m_numbered.push_back({m_words.entries.size() - 1, lesson});
         m_translated = false;
         return Part::Expression;
     }
@@ -217,9 +218,8 @@ private:
         return path;
     }
 
-    KvtmlVocabulary lessonsFromContainers()
+    void lessonsFromContainers(KvtmlVocabulary& words) const
     {
-        KvtmlVocabulary words = finished();
         for (std::size_t container = 0; container < m_containers.size(); ++container)
             words.lessons.push_back(pathOf(container));
         for (const Listing& listing : m_listings) {
@@ -227,25 +227,20 @@ private:
             if (known != m_entryIds.end() && words.entries[known->second].lesson == 0)
                 words.entries[known->second].lesson = listing.container + 1;
         }
-        return words;
     }
 
     // KVTML 1 numbers its lessons from 1, and an entry may name one that no <desc> describes.
-    KvtmlVocabulary lessonsFromNumbers()
+    void lessonsFromNumbers(KvtmlVocabulary& words) const
     {
-        KvtmlVocabulary words = finished();
-        std::unordered_map<std::size_t, std::size_t> indexOf;
-        for (KvtmlEntry& entry : words.entries) {
-            if (entry.lesson == 0)
-                continue;
-            const auto [index, added] = indexOf.try_emplace(entry.lesson, words.lessons.size());
+        std::unordered_map<long, std::size_t> indexOf;
+        for (const auto& [entry, number] : m_numbered) {
+            const auto [index, added] = indexOf.try_emplace(number, words.lessons.size());
             if (added) {
-                const auto named = m_lessonNames.find(static_cast<long>(entry.lesson));
+                const auto named = m_lessonNames.find(number);
                 words.lessons.push_back(named == m_lessonNames.end() ? "" : trimmed(named->second));
             }
-            entry.lesson = index->second;
+            words.entries[entry].lesson = index->second;
         }
-        return words;
     }
 
     KvtmlVocabulary finished()
@@ -261,7 +256,6 @@ private:
     }
 
     XmlStream m_stream;
-    int m_version = 1;
     std::vector<Part> m_parts;   // one for each open element
     KvtmlVocabulary m_words;
     std::optional<long> m_identifier;    // of the open <identifier>
@@ -271,7 +265,8 @@ private:
     std::vector<Container> m_containers;
     std::vector<std::size_t> m_openContainers;
     std::vector<Listing> m_listings;
-    std::map<long, std::string> m_lessonNames;   // KVTML 1, by number
+    std::vector<std::pair<std::size_t, long>> m_numbered;   // KVTML 1: an entry and its lesson's number
+    std::map<long, std::string> m_lessonNames;              // KVTML 1, by number
     long m_lessonNumber = 0;                     // of the open <desc>
 };
 

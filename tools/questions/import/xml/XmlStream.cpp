@@ -243,19 +243,19 @@ std::string XmlStream::faultMessage(int code) const
         break;
     case XML_ERROR_TAG_MISMATCH:
         if (!m_open.empty())
-            return "an end tag that does not close <" + m_open.back().name + "> (opened on line " +
+            return "mismatched tag: this end tag does not close <" + m_open.back().name + "> (opened on line " +
                    std::to_string(m_open.back().line) + ")";
         break;
     case XML_ERROR_UNDEFINED_ENTITY:
-        return "an entity XML does not know: it knows only &amp; &lt; &gt; &quot; &apos; and numeric ones such as "
+        return "undefined entity: XML itself knows only &amp; &lt; &gt; &quot; &apos; and numeric ones such as "
                "&#160;; put HTML in <![CDATA[ ... ]]>";
     case XML_ERROR_UNKNOWN_ENCODING:
-        return "the file declares the encoding \"" + m_declaredEncoding.value_or("") +
-               "\", which this tool does not read; save it as UTF-8";
+        return "unknown encoding: the file declares \"" + m_declaredEncoding.value_or("") +
+               "\", and this tool reads UTF-8, UTF-16, Latin-1 and windows-1252; save it as UTF-8";
     default:
         break;
     }
-    return std::string("the XML is not well formed: ") + XML_ErrorString(static_cast<XML_Error>(code));
+    return std::string("broken XML: ") + XML_ErrorString(static_cast<XML_Error>(code));
 }
 
 // The byte expat stopped at, when it starts no well-formed UTF-8 sequence in a file read as UTF-8.
