@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <set>
-#include <sstream>
-#include <string>
 
 using namespace quiz::questions::import;
 
@@ -36,21 +34,6 @@ void checkAnswers(const SourceQuestion& question)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
-        std::stringbuf buffer(bytes);
-        KvtmlReader reader(buffer, encoding);
-        std::size_t count = 0;
-        int lastLine = 1;
-        try {
-            while (const std::optional<SourceQuestion> question = reader.next()) {
-                checkPlace(*question, ++count, lastLine, bytes);
-                checkAnswers(*question);
-                lastLine = question->line;
-            }
-        } catch (const SourceError& e) {
-            checkRefusal(e, bytes);
-        }
-    }
+    readEveryWay<KvtmlReader>(std::string(reinterpret_cast<const char*>(data), size), checkAnswers);
     return 0;
 }

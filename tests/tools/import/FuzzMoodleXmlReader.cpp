@@ -5,27 +5,11 @@
 #include "MoodleXmlReader.h"
 
 #include <cstdint>
-#include <sstream>
-#include <string>
 
 using namespace quiz::questions::import;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const Encoding encoding : {Encoding::Utf8, Encoding::Latin1}) {
-        std::stringbuf buffer(bytes);
-        MoodleXmlReader reader(buffer, encoding);
-        std::size_t count = 0;
-        int lastLine = 1;
-        try {
-            while (const std::optional<SourceQuestion> question = reader.next()) {
-                checkPlace(*question, ++count, lastLine, bytes);
-                lastLine = question->line;
-            }
-        } catch (const SourceError& e) {
-            checkRefusal(e, bytes);
-        }
-    }
+    readEveryWay<MoodleXmlReader>(std::string(reinterpret_cast<const char*>(data), size), [](const SourceQuestion&) {});
     return 0;
 }

@@ -274,9 +274,7 @@ class KvtmlRefusalTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(KvtmlRefusalTest, NamesTheLineAndTheFault)
 {
     const RefusalCase& c = GetParam();
-    const SourceError error = refusalOf<KvtmlReader>(c.bytes);
-    EXPECT_NE(error.message().find(c.message), std::string::npos) << error.message();
-    EXPECT_EQ(error.line(), c.line) << error.message();
+    expectRefusal<KvtmlReader>(c.bytes, c.message, c.line);
 }
 
 std::string cutAfter(const std::string& text, const std::string& marker)

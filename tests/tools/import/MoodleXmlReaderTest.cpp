@@ -83,17 +83,28 @@ struct BankCase {
 
 void PrintTo(const BankCase& c, std::ostream* os) { *os << c.file; }
 
-class MoodleBankTest : public testing::TestWithParam<BankCase> {};
+// The shared banks; a test of them is skipped, saying where it looked, when they are not there.
+class MoodleBanks : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::is_directory(folder))
+            GTEST_SKIP() << "no test banks in " << folder;
+    }
+
+    static std::vector<SourceQuestion> bank(const std::string& file) { return read(fileBytes(folder + "/" + file)); }
+
+    static inline const std::string folder = MOODLE_XML_TESTDATA;
+};
+
+class MoodleBankTest : public MoodleBanks, public testing::WithParamInterface<BankCase> {};
 
 // Guards against a real export being misread: a question lost or invented, a type given the
 // wrong reason, a category entry counted as a question, <single> or <shuffleanswers> misread.
 TEST_P(MoodleBankTest, YieldsEveryQuestionWithItsReason)
 {
-    const std::string folder = MOODLE_XML_TESTDATA;
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "no test banks in " << folder;
     const BankCase& c = GetParam();
-    const std::vector<SourceQuestion> questions = read(fileBytes(folder + "/" + c.file));
+    const std::vector<SourceQuestion> questions = bank(c.file);
 
     ASSERT_EQ(questions.size(), c.questions);
     std::size_t fourWithOneRight = 0;
@@ -167,13 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Guards the texts themselves: the HTML of CDATA as written, the answers in file order with their
 // fractions, the category path as an author knows it, and the line each question starts on.
-TEST(MoodleBankTest, GivesTheTextsAndCategoriesOfTheCourseBank)
+TEST_F(MoodleBanks, GivesTheTextsAndCategoriesOfTheCourseBank)
 {
-    const std::string folder = MOODLE_XML_TESTDATA;
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "no test banks in " << folder;
     const std::vector<SourceQuestion> questions =
-        read(fileBytes(folder + "/moodleXML_questions-Brion_Lang-Development_Course-top-20201107-0938.xml"));
+        bank("moodleXML_questions-Brion_Lang-Development_Course-top-20201107-0938.xml");
     ASSERT_EQ(questions.size(), 568u);
 
     EXPECT_EQ(questions[7].line, 2913);
@@ -197,13 +205,9 @@ TEST(MoodleBankTest, GivesTheTextsAndCategoriesOfTheCourseBank)
 }
 
 // Guards Moodle 1.9's layout: answers padded with line breaks, no format on the answers.
-TEST(MoodleBankTest, ReadsTheOldLayout)
+TEST_F(MoodleBanks, ReadsTheOldLayout)
 {
-    const std::string folder = MOODLE_XML_TESTDATA;
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "no test banks in " << folder;
-    const std::vector<SourceQuestion> questions =
-        read(fileBytes(folder + "/moodle_sample_questions_with_old_image_tag.xml"));
+    const std::vector<SourceQuestion> questions = bank("moodle_sample_questions_with_old_image_tag.xml");
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[1].line, 36);
     EXPECT_EQ(describe(questions[1]),
@@ -304,22 +308,15 @@ A
                      "skip(" + media + ") html:Q | 100 html:A", "skip(" + media + ") html:Q | 100 html:A",
                      "skip(" + media + ") html:Q | 100 html:A", "html:Q | 100 html:A", "html:Q | 100 html:A"}}));
 
-// Guards the reason every other Moodle type is skipped with, in the words the summary groups by.
-TEST(MoodleSnippetTest, SkipsEveryOtherTypeWithItsReason)
+// Guards the reasons the real banks do not show: the older names of two types, and a type this
+// reader has no words for, named as Moodle writes it.
+TEST(MoodleSnippetTest, SkipsTheOtherTypesTheBanksLackWithTheirReasons)
 {
     const std::vector<std::pair<std::string, std::string>> types = {
-        {"truefalse", "a true/false question"},
-        {"shortanswer", "a short-answer question"},
-        {"numerical", "a numerical question"},
         {"match", "a matching question"},
-        {"matching", "a matching question"},
-        {"essay", "an essay question"},
-        {"cloze", "a cloze question"},
         {"multianswer", "a cloze question"},
-        {"description", "a description, not a question"},
-        {"calculated", "a calculated question"},
-        {"ddwtos", "a ddwtos question"},
         {"ordering", "an ordering question"},
+        {"drag-and-drop", "a drag-and-drop question"},
     };
     std::string questions;
     for (const auto& [type, reason] : types)
@@ -380,10 +377,7 @@ class MoodleRefusalTest : public testing::TestWithParam<RefusalCase> {};
 TEST_P(MoodleRefusalTest, NamesTheLineAndTheFault)
 {
     const RefusalCase& c = GetParam();
-    const SourceError error = refusalOf<MoodleXmlReader>(c.bytes);
-    EXPECT_NE(error.message().find(c.message), std::string::npos) << error.message();
-    EXPECT_EQ(error.line(), c.line) << error.message();
-    EXPECT_EQ(error.column(), c.column) << error.message();
+    expectRefusal<MoodleXmlReader>(c.bytes, c.message, c.line, c.column);
 }
 
 std::string nested(std::size_t depth)

@@ -34,6 +34,18 @@ template <class Reader> SourceError refusalOf(std::string bytes, Encoding encodi
     return SourceError(0, 0, "");
 }
 
+// Checks that the reader refuses the bytes with a message that holds `message`, at this line
+// and, when `column` is not 0, this column.
+template <class Reader>
+void expectRefusal(std::string bytes, const std::string& message, int line, int column = 0)
+{
+    const SourceError error = refusalOf<Reader>(std::move(bytes));
+    EXPECT_NE(error.message().find(message), std::string::npos) << error.message();
+    EXPECT_EQ(error.line(), line) << error.message();
+    if (column != 0)
+        EXPECT_EQ(error.column(), column) << error.message();
+}
+
 inline std::string fileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

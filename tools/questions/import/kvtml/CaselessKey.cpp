@@ -1,11 +1,10 @@
 #include "CaselessKey.h"
 
+#include "XmlSpace.h"
 #include "jet/Utf8.h"
 
 namespace quiz::questions::import {
 namespace {
-
-constexpr std::string_view blanks = " \t\r\n";
 
 char32_t lowerCase(char32_t c)
 {
@@ -35,10 +34,7 @@ char32_t lowerCase(char32_t c)
 
 std::string caselessKey(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    text = withoutXmlSpace(text);
     std::string key;
     key.reserve(text.size());
     std::size_t pos = 0;

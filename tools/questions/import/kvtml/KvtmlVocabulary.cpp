@@ -1,5 +1,6 @@
 #include "KvtmlVocabulary.h"
 
+#include "XmlSpace.h"
 #include "XmlStream.h"
 
 #include <charconv>
@@ -12,15 +13,7 @@
 namespace quiz::questions::import {
 namespace {
 
-constexpr std::string_view blanks = " \t\r\n";
-
-std::string trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
-}
+std::string trimmed(std::string_view text) { return std::string(withoutXmlSpace(text)); }
 
 template <class Number> std::optional<Number> numberIn(std::optional<std::string_view> attribute)
 {

@@ -1,5 +1,7 @@
 #include "MoodleXmlReader.h"
 
+#include "XmlSpace.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,20 +10,10 @@
 namespace quiz::questions::import {
 namespace {
 
-constexpr std::string_view blanks = " \t\r\n";
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // Moodle's names for its text formats; a name it does not know it reads as HTML, and so do we.
 TextFormat formatNamed(std::string_view name)
 {
-    name = trimmed(name);
+    name = withoutXmlSpace(name);
     if (name == "moodle_auto_format" || name == "wiki_like")
         return TextFormat::MoodleAuto;
     if (name == "markdown")
@@ -35,13 +27,13 @@ TextFormat formatNamed(std::string_view name)
 // Moodle, an empty one says no.
 bool saysNo(std::string_view value)
 {
-    value = trimmed(value);
+    value = withoutXmlSpace(value);
     return value.empty() || value == "0" || value == "false" || value == "FALSE" || value == "False";
 }
 
 double fractionOf(std::string_view text, int line, int column)
 {
-    const std::string_view number = trimmed(text);
+    const std::string_view number = withoutXmlSpace(text);
     const std::string_view digits = number.starts_with('+') ? number.substr(1) : number;
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -91,7 +83,7 @@ std::string categoryName(std::string_view path)
     std::string name;
     bool first = true;
     for (const std::string& part : names) {
-        const std::string_view text = trimmed(part);
+        const std::string_view text = withoutXmlSpace(part);
         const bool context = first && text.size() >= 2 && text.front() == '$' && text.back() == '$';
         const bool top = text == "top" && name.empty();
         first = false;
@@ -193,7 +185,7 @@ MoodleXmlReader::Part MoodleXmlReader::questionPart(std::string_view name, const
 
 void MoodleXmlReader::beginQuestion(const XmlAttributes& attributes)
 {
-    const std::string_view type = trimmed(attributes.value("type").value_or(""));
+    const std::string_view type = withoutXmlSpace(attributes.value("type").value_or(""));
     if (type.empty())
         throw SourceError(m_stream.line(), m_stream.column(),
                           "a <question> without a type (type=\"multichoice\", \"category\" ...)");
@@ -216,7 +208,7 @@ void MoodleXmlReader::characters(std::string_view text)
         *m_draft.shuffle += text;
         break;
     case Part::Image:
-        m_draft.media = m_draft.media || !trimmed(text).empty();
+        m_draft.media = m_draft.media || !withoutXmlSpace(text).empty();
         break;
     default:
         break;
@@ -254,10 +246,10 @@ void MoodleXmlReader::finishQuestion()
     question.number = ++m_count;
     question.category = m_category;
     // Moodle trims every text it imports; so do we.
-    question.stem = {std::string(trimmed(m_draft.stem)), m_draft.stemFormat};
+    question.stem = {std::string(withoutXmlSpace(m_draft.stem)), m_draft.stemFormat};
     for (const DraftAnswer& answer : m_draft.answers)
         question.answers.push_back(
-            {{std::string(trimmed(answer.text)), answer.format.value_or(m_draft.stemFormat)}, answer.fraction});
+            {{std::string(withoutXmlSpace(answer.text)), answer.format.value_or(m_draft.stemFormat)}, answer.fraction});
     question.keepOrder = m_draft.shuffle && saysNo(*m_draft.shuffle);
     question.skip = typeReason(m_draft.type);
     if (!question.skip && m_draft.single && saysNo(*m_draft.single))
