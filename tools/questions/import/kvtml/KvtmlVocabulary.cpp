@@ -260,7 +260,7 @@ private:
     std::vector<Listing> m_listings;
     std::vector<std::pair<std::size_t, long>> m_numbered;   // KVTML 1: an entry and its lesson's number
     std::map<long, std::string> m_lessonNames;              // KVTML 1, by number
-    long m_lessonNumber = 0;                     // of the open <desc>
+    long m_lessonNumber = 0;                                // of the open <desc>
 };
 
 } // namespace
