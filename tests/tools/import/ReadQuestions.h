@@ -42,8 +42,9 @@ void expectRefusal(std::string bytes, const std::string& message, int line, int 
     const SourceError error = refusalOf<Reader>(std::move(bytes));
     EXPECT_NE(error.message().find(message), std::string::npos) << error.message();
     EXPECT_EQ(error.line(), line) << error.message();
-    if (column != 0)
+    if (column != 0) {
         EXPECT_EQ(error.column(), column) << error.message();
+    }
 }
 
 inline std::string fileBytes(const std::string& path)
