@@ -6,7 +6,7 @@ set -euo pipefail
 mode=${1:-play}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsndfile1-dev libfontconfig-dev libxcb1-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsndfile1-dev libexpat1-dev libfontconfig-dev libxcb1-dev
           fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file binutils gzip)
