@@ -130,6 +130,8 @@ TEST_P(AikenSnippetTest, ReadsTheRuleOrNamesTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Rules, AikenSnippetTest,
     testing::Values(
+        // Taken as written: either mark, blanks around lines and after the mark, CR LF, a last line
+        // without its end, a question's text over lines, blank lines in a question but inside its text.
         AikenCase{"PeriodsAndBrackets",
                   "What?\nA. one\nB) two\nC. three\nD) four\nANSWER: D\n",
                   {"line 1: What? | one | two | three | *four"}},
@@ -141,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"BlankLinesWithinAQuestion", "\n\nQ\n\nA. a\n\nB. b\n\nANSWER: B\n\n\n", {"line 3: Q | a | *b"}},
         AikenCase{"NoBlankLineBetweenQuestions", "Q1\nA. a\nANSWER: A\nQ2\nA. b\nB. c\nANSWER: B\n",
                   {"line 1: Q1 | *a", "line 4: Q2 | b | *c"}},
-        // Text and a blank line, then more text: the first has no options, so it is no question.
+        // Yielded as a description, so skipped and reported while the rest is read: text with no
+        // options before a blank line and more text, or the end. A bank's heading or instructions
+        // are no fault of its questions.
         AikenCase{"DescriptionBeforeAQuestion", "Chapter 3\nLinks\n\nQ\nA. a\nB. b\nANSWER: A\n",
                   {"line 1: skipped (a description, not a question): Chapter 3\nLinks", "line 4: Q | *a | b"}},
         AikenCase{"DescriptionAtTheEnd", "Q\nA. a\nANSWER: A\n\nThe end\n",
@@ -149,8 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Option counts other than four, and empty options, are the core's to judge.
         AikenCase{"EmptyOptionAndSixOptions", "Q\nA.\nB. b\nC. c\nD) d\nE) e\nF) f\nANSWER: F\n",
                   {"line 1: Q |  | b | c | d | e | *f"}},
-        AikenCase{"MarkupKeptAsWritten", "Is <b>x</b> & y?\nA. &amp;\nANSWER: A\n", {"line 1: Is <b>x</b> & y? | *&amp;"}},
+        AikenCase{"MarkupKeptAsWritten", "Is <b>x</b> & y?\nA. &amp;\nANSWER: A\n",
+                  {"line 1: Is <b>x</b> & y? | *&amp;"}},
         AikenCase{"NothingButBlanks", "\n \t\n\n", {}},
+        // Refused: whatever leaves in doubt which texts are the options or which one is right. The
+        // author fixes the line named rather than lose the question, or have it read as another.
         AikenCase{"OptionWithoutQuestion", "A) Question not started\n\nANSWER: Question not started\n", {},
                   "an option with no question before it", 1, 1},
         AikenCase{"IndentedOptionAfterAQuestion", "Q\nA. a\nANSWER: A\n\n   B) b\n", {"line 1: Q | *a"},
@@ -160,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"OptionsWithoutTheirBlank", "A second good question\nA)Incorrect\nB)Correct\nANSWER: B", {},
                   "line 2 has none after \"A)\"", 4, 1},
         AikenCase{"NoAnswerLineBeforeTheNextQuestion",
-                  "A question started but not finished\nA) Correct-ish\nB) Incorrect-ish\n\nNext\nA) x\nANSWER: A\n", {},
+                  "A question started but not finished\nA) Correct-ish\nB) Incorrect-ish\n\nNext\nA) x\nANSWER: A\n",
+                  {},
                   "expected option C or \"ANSWER: <letter>\" after the options of the question on line 1", 5, 1},
         AikenCase{"FileEndsBeforeTheAnswerLine", "Q\nA) a\nB) b\n", {},
                   "the file ends before the ANSWER: line of the question on line 1", 3, 0},

@@ -82,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SniffCase{"MoodleAfterDeclarationAndComments",
                   "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- exported -->\n<quiz>\n", "", Format::MoodleXml},
-        SniffCase{"KvtmlWithDoctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml version=\"2.0\">",
-                  ".txt", Format::Kvtml},
+        SniffCase{"KvtmlWithDoctype",
+                  "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml version=\"2.0\">", ".txt",
+                  Format::Kvtml},
         SniffCase{"QuizzesIsNoQuiz", "<quizzes>", "", std::nullopt},
         SniffCase{"OtherXmlByItsExtension", "<root/>", ".XML", Format::MoodleXml},
         SniffCase{"XmlCutBeforeTheRoot", "<?xml version=\"1.0\"?><!-- no end", ".kvtml", Format::Kvtml},

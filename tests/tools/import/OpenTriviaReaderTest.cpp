@@ -101,16 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"#1 line 1 [General Knowledge/easy]: skipped (a matching question): Q" + answers}},
         TriviaCase{"NoQuestions", R"({"response_code":1,"results":[]})", {}},
         TriviaCase{"EmptyList", " [ ] \n", {}},
-        TriviaCase{"MissingField", "[" + question("multiple", "Q") + ",\n" + R"({"type":"multiple","question":"Q",)" "\n"
+        TriviaCase{"MissingField",
+                   "[" + question("multiple", "Q") + ",\n" + R"({"type":"multiple","question":"Q",)" "\n"
                    R"("incorrect_answers":[]}])", {oneOnLine1},
                    "question 2: \"correct_answer\" is missing", 2, 0},
         TriviaCase{"AnswersNotAList", "[{\"type\":\"multiple\",\n\"incorrect_answers\":\"W1\"}]", {},
                    "question 1: \"incorrect_answers\" is not a list", 2, 0},
         TriviaCase{"AnswerNotAText", R"([{"incorrect_answers":["a",2]}])", {},
                    "question 1: answer 2 of \"incorrect_answers\" is not a text", 1, 0},
-        TriviaCase{"QuestionNotAText", R"([{"question":{"text":"Q"}}])", {}, "question 1: \"question\" is not a text", 1, 0},
+        TriviaCase{"QuestionNotAText", R"([{"question":{"text":"Q"}}])", {}, "question 1: \"question\" is not a text",
+                   1, 0},
         TriviaCase{"DifficultyNull", R"([{"difficulty":null}])", {}, "question 1: \"difficulty\" is not a text", 1, 0},
-        TriviaCase{"FieldTwice", R"([{"question":"a","question":"b"}])", {}, "question 1: \"question\" is given twice", 1, 0},
+        TriviaCase{"FieldTwice", R"([{"question":"a","question":"b"}])", {}, "question 1: \"question\" is given twice",
+                   1, 0},
         TriviaCase{"ListHoldsAText", "[" + question("multiple", "Q") + ",\n \"Q2\"]", {oneOnLine1},
                    "expected question 2, an object in braces here", 2, 2},
         TriviaCase{"NotAnObjectOrList", "\"questions\"", {}, "expected a list of questions in brackets", 1, 1},
@@ -125,15 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "the value of \"n\": not valid JSON", 2, 6},
         TriviaCase{"TrailingComma", "[" + question("multiple", "Q") + ",\n]", {oneOnLine1},
                    "expected question 2, an object in braces here", 2, 1},
-        TriviaCase{"TextAfterTheEnd", "[]\n]", {}, "expected nothing after the end of the JSON here", 2, 1},
-        TriviaCase{"CutInsideAQuestion", "[" + question("multiple", "Q") + ",\n{\"type\":\"multiple\",\n\"question\":\"Q",
+        TriviaCase{"TextAfterTheEnd", "[]\n]", {}, "text after the end of the JSON", 2, 1},
+        TriviaCase{"CutInsideAQuestion",
+                   "[" + question("multiple", "Q") + ",\n{\"type\":\"multiple\",\n\"question\":\"Q",
                    {oneOnLine1},
                    "the file ends inside question 2; it may have been cut short", 3, 0},
         TriviaCase{"CutBetweenQuestions", "{\"results\":[\n" + question("multiple", "Q") + ",\n",
                    {"#1 line 2 [General Knowledge/easy]: Q" + answers},
                    "the file ends inside the list of questions; it may have been cut short", 2, 0},
-        TriviaCase{"CutAfterTheResults", R"({"results":[],"n":5)", {}, "the file ends inside the top-level object", 1, 0},
-        TriviaCase{"NestedTooDeep", "[{\"x\":" + deep + "}]", {}, "question 1: lists and objects nested more than 32", 1, 0},
+        TriviaCase{"CutAfterTheResults", R"({"results":[],"n":5)", {}, "the file ends inside the top-level object", 1,
+                   0},
+        TriviaCase{"NestedTooDeep", "[{\"x\":" + deep + "}]", {}, "question 1: lists and objects nested more than 32",
+                   1, 0},
         TriviaCase{"TextTooLong", "[{\"x\":\"" + std::string(64 * 1024 + 1, 'x') + "\"}]", {},
                    "question 1: a text longer than 64 KiB", 1, 0},
         // Refused at the byte past the question's first MiB; the question starts in column 2.
@@ -158,7 +164,8 @@ protected:
         if (m_chunk.empty()) {
             if (m_left < 0)
                 return traits_type::eof();
-            m_chunk = m_left-- == 0 ? "]}" : (m_first ? "" : ",\n") + question("multiple", "Q" + std::to_string(m_left));
+            const std::string comma = m_first ? "" : ",\n";
+            m_chunk = m_left-- == 0 ? "]}" : comma + question("multiple", "Q" + std::to_string(m_left));
             m_first = false;
         }
         m_current.swap(m_chunk);

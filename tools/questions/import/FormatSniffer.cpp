@@ -93,7 +93,8 @@ bool looksLikeQuestionCsv(std::string_view text)
             from = end + 1;
             if (field.empty())
                 continue;
-            const auto known = std::ranges::find_if(questionHeader, [&](std::string_view name) { return jet::sameName(name, field); });
+            const auto known =
+                std::ranges::find_if(questionHeader, [&](std::string_view name) { return jet::sameName(name, field); });
             if (known == questionHeader.end())
                 return false;
             named[static_cast<std::size_t>(known - questionHeader.begin())] = true;

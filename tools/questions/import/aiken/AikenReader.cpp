@@ -29,7 +29,8 @@ std::optional<SourceQuestion> AikenReader::next()
     if (line.kind == Kind::Blank)
         return std::nullopt;
     if (line.kind == Kind::Option)
-        refuse(line.start, "an option with no question before it; a question starts with its text on a line of its own");
+        refuse(line.start,
+               "an option with no question before it; a question starts with its text on a line of its own");
     if (line.kind == Kind::Answer)
         refuse(line.start, "an ANSWER: line with no question before it");
 
@@ -115,17 +116,18 @@ void AikenReader::readOptions(SourceQuestion& question, AikenLine line)
                 hint = "; write ANSWER in capitals";
             else if (line.lacksSpace)
                 hint = "; an option needs a blank after " + quoted(line.text.substr(0, 2));
-            const std::string more = expected < 'Z' ? "option " + std::string(1, static_cast<char>(expected + 1)) + " or " : "";
+            const std::string more =
+                expected < 'Z' ? "option " + std::string(1, static_cast<char>(expected + 1)) + " or " : "";
             refuse(line.start, "expected " + more + "\"ANSWER: <letter>\" after the options of the question on line " +
                                    std::to_string(question.line) + hint);
         }
     }
     const char last = static_cast<char>('A' + question.answers.size() - 1);
-    if (line.letter == 0)
+    if (line.letter == 0) {
+        const bool small = line.text.size() == 1 && std::islower(static_cast<unsigned char>(line.text[0]));
         refuse(line.valueAt, "ANSWER: takes the right option's letter alone, as in \"ANSWER: B\"" +
-                                 std::string(line.text.size() == 1 && std::islower(static_cast<unsigned char>(line.text[0]))
-                                                 ? "; the letter is a capital"
-                                                 : ""));
+                                 std::string(small ? "; the letter is a capital" : ""));
+    }
     if (line.letter > last)
         refuse(line.valueAt, "ANSWER: " + std::string(1, line.letter) + " names no option; the options run from A to " +
                                  std::string(1, last));

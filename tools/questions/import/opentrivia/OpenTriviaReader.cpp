@@ -125,8 +125,10 @@ void OpenTriviaReader::closeDocument()
 {
     if (!m_bareList)
         readMembers();
-    if (m_feed.skipBlanks() != JsonFeed::end)
-        refuseNext("nothing after the end of the JSON", "");
+    if (m_feed.skipBlanks() != JsonFeed::end) {
+        m_feed.take();
+        throw SourceError(m_feed.last().line, m_feed.last().column, "text after the end of the JSON");
+    }
     m_state = State::Done;
 }
 
