@@ -50,28 +50,8 @@ std::vector<std::string> described(const std::vector<SourceQuestion>& questions,
     return out;
 }
 
-struct AikenCase {
-    const char* name;   // for a bank, the file's name in the shared folder
-    std::string text;   // empty for a bank
-    std::vector<std::string> questions;
-    const char* error = "";   // a part of the refusal's message; "" when the whole text reads
-    int line = 0;
-    int column = 0;
-};
-
-void PrintTo(const AikenCase& c, std::ostream* os) { *os << c.name; }
-
-void expectRefusal(const test::ReadOutcome& outcome, const AikenCase& c)
-{
-    if (*c.error == '\0') {
-        EXPECT_FALSE(outcome.error) << outcome.error->message();
-        return;
-    }
-    ASSERT_TRUE(outcome.error) << "read to the end; expected: " << c.error;
-    EXPECT_NE(outcome.error->message().find(c.error), std::string::npos) << outcome.error->message();
-    EXPECT_EQ(outcome.error->line(), c.line) << outcome.error->message();
-    EXPECT_EQ(outcome.error->column(), c.column) << outcome.error->message();
-}
+// For a bank, `name` is the file's in the shared folder and `text` is empty.
+using AikenCase = test::ReaderCase;
 
 class AikenBankTest : public testing::TestWithParam<AikenCase> {};
 
@@ -88,7 +68,7 @@ TEST_P(AikenBankTest, YieldsItsQuestionsOrStopsAtTheFirstFault)
     Utf8Input in(raw, Encoding::Utf8);
     const auto outcome = readQuestions<AikenReader>(in);
     EXPECT_EQ(described(outcome.questions, summary), c.questions);
-    expectRefusal(outcome, c);
+    test::expectRefusal(outcome, c.error, c.line, c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +104,7 @@ TEST_P(AikenSnippetTest, ReadsTheRuleOrNamesTheFault)
     const AikenCase& c = GetParam();
     const auto outcome = readQuestions<AikenReader>(c.text);
     EXPECT_EQ(described(outcome.questions, full), c.questions);
-    expectRefusal(outcome, c);
+    test::expectRefusal(outcome, c.error, c.line, c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,16 +37,7 @@ std::string question(const std::string& type, const std::string& text, const std
            R"(","correct_answer":"Right","incorrect_answers":["W1","W2","W3"])" + extra + "}";
 }
 
-struct TriviaCase {
-    const char* name;
-    std::string json;
-    std::vector<std::string> questions;
-    const char* error = "";   // a part of the refusal's message; "" when the whole file reads
-    int line = 0;
-    int column = 0;
-};
-
-void PrintTo(const TriviaCase& c, std::ostream* os) { *os << c.name; }
+using TriviaCase = test::ReaderCase;
 
 class OpenTriviaReaderTest : public testing::TestWithParam<TriviaCase> {};
 
@@ -58,18 +49,11 @@ class OpenTriviaReaderTest : public testing::TestWithParam<TriviaCase> {};
 TEST_P(OpenTriviaReaderTest, ReadsQuestionsOrNamesTheFault)
 {
     const TriviaCase& c = GetParam();
-    const auto outcome = readQuestions<OpenTriviaReader>(c.json);
+    const auto outcome = readQuestions<OpenTriviaReader>(c.text);
     std::vector<std::string> seen;
     std::ranges::transform(outcome.questions, std::back_inserter(seen), described);
     EXPECT_EQ(seen, c.questions);
-    if (*c.error == '\0') {
-        EXPECT_FALSE(outcome.error) << outcome.error->message();
-        return;
-    }
-    ASSERT_TRUE(outcome.error) << "read to the end; expected: " << c.error;
-    EXPECT_NE(outcome.error->message().find(c.error), std::string::npos) << outcome.error->message();
-    EXPECT_EQ(outcome.error->line(), c.line) << outcome.error->message();
-    EXPECT_EQ(outcome.error->column(), c.column) << outcome.error->message();
+    test::expectRefusal(outcome, c.error, c.line, c.column);
 }
 
 const std::string site = R"({"response_code":0,"results":[)" "\n" +
