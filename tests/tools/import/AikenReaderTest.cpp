@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "an option needs a blank after \"B)\"", 3, 1},
         AikenCase{"LetterSkipped", "Q\nA. a\nC. c\nANSWER: A\n", {}, "option C where option B should come", 3, 1},
         AikenCase{"LetterRepeated", "Q\nA. a\n  A. b\n", {}, "option A where option B should come", 3, 3},
+        AikenCase{"OptionAfterZ",
+                  [] {
+                      std::string text = "Q\n";
+                      for (char letter = 'A'; letter <= 'Z'; ++letter)
+                          text += std::string(1, letter) + ". " + std::string(1, letter) + "\n";
+                      return text + "A. again\n";
+                  }(),
+                  {},
+                  "an option after option Z",
+                  28,
+                  1},
         AikenCase{"AnswerNamesNoOption", "Q\nA. a\nB. b\nANSWER: E\n", {},
                   "ANSWER: E names no option; the options run from A to B", 4, 9},
         AikenCase{"TwoAnswerLetters", "Q\nA. a\nB. b\nANSWER: A, B\n", {}, "the right option's letter alone", 4, 9},

@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The column is where the parser sees the fault: the end of the token it did not expect.
         TriviaCase{"BrokenJsonInAQuestion", "[\n{\"question\": \"Q\",\n \"type\" \"multiple\"}]", {},
                    "question 1: not valid JSON: syntax error while parsing object separator", 3, 18},
+        // The parser reads one byte past a number to see where it ends: the fault is still the "2".
+        TriviaCase{"NumberAfterNumber", R"([{"x":[1 2]}])", {}, "question 1: not valid JSON", 1, 10},
         TriviaCase{"BrokenNumberAfterTheResults", "{\"results\":[],\n\"n\":-x}", {},
                    "the value of \"n\": not valid JSON", 2, 6},
         TriviaCase{"TrailingComma", "[" + question("multiple", "Q") + ",\n]", {oneOnLine1},

@@ -97,6 +97,8 @@ void AikenReader::readOptions(SourceQuestion& question, AikenLine line)
 {
     for (;;) {
         const char expected = static_cast<char>('A' + question.answers.size());
+        if (expected > 'Z')
+            refuse(line.start, "an option after option Z; a question has at most 26");
         if (line.letter != expected)
             refuse(line.start, "option " + std::string(1, line.letter) + " where option " + std::string(1, expected) +
                                    " should come; options are lettered A, B, C and so on, in order");

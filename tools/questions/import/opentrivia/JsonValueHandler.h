@@ -50,7 +50,6 @@ protected:
     virtual void name(int /*depth*/, std::string& /*name*/) {}
 
     const std::string& what() const { return m_what; }
-    const JsonFeed& feed() const { return m_feed; }
     // A fault in the value's content, at the line of the last byte read.
     [[noreturn]] void refuse(const std::string& message) const;
 
