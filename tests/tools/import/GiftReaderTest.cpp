@@ -17,7 +17,7 @@
 namespace quiz::questions::import {
 namespace {
 
-const std::filesystem::path testdata = QUIZ_GIFT_TESTDATA;
+const std::filesystem::path testdata = QUIZ_FORMATS_FOLDER;
 
 using Questions = std::vector<SourceQuestion>;
 

@@ -94,7 +94,7 @@ protected:
 
     static std::vector<SourceQuestion> bank(const std::string& file) { return read(fileBytes(folder + "/" + file)); }
 
-    static inline const std::string folder = MOODLE_XML_TESTDATA;
+    static inline const std::string folder = QUIZ_FORMATS_FOLDER;
 };
 
 class MoodleBankTest : public MoodleBanks, public testing::WithParamInterface<BankCase> {};
