@@ -1,11 +1,23 @@
 # Install rules. The game finds its files beside its own executable, so every copy of it is one
-# program folder: `lib/quiztycoon` under the prefix, reached through links on the PATH, or the
-# portable archive's folder itself (component "portable", packed by CPack only).
+# program folder: `lib/games/quiztycoon` under the prefix, reached through links on the PATH, or
+# the portable archive's folder itself (component "portable", packed by CPack only).
 include(GNUInstallDirs)
 
-set(QUIZ_PROGRAM_FOLDER lib/quiztycoon)
-set(QUIZ_MAINTAINER "The Quiztycoon developers <maintainers@quiztycoon.org>")
-set(QUIZ_HOMEPAGE "https://quiztycoon.org/")
+# Under lib/games rather than lib: CPack's .deb would call ldconfig from its maintainer scripts for
+# any shared object one folder below /usr/lib, and the private sound module needs no library cache.
+set(QUIZ_PROGRAM_FOLDER lib/games/quiztycoon)
+# The project serves no web site or mail; the .deb needs an address, so it has one under .invalid,
+# a name no one can own.
+set(QUIZ_MAINTAINER "The Quiztycoon developers <maintainers@quiztycoon.invalid>")
+# What the game needs besides its own files, as the .deb depends on it and the portable folder's
+# README lists it: the packages of the libraries it loads (the .deb finds those in the binaries
+# themselves); the font stand-ins the window asks for by name, which no library links to; and a
+# font for the Chinese, Japanese and Korean questions an author may write, which would show as
+# boxes otherwise.
+set(QUIZ_RUNTIME_LIBRARIES libc6 libgcc-s1 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
+    libsndfile1 libfontconfig1 libxcb1)
+set(QUIZ_FONT_PACKAGES fonts-liberation fonts-urw-base35)
+set(QUIZ_CJK_FONT_PACKAGE fonts-noto-cjk)
 
 # Everything the game reads or loads at run time: add a new runtime file or module here, and both
 # the installed and the portable program folder get it.
@@ -22,6 +34,7 @@ endfunction()
 quiz_install_program_folder(${QUIZ_PROGRAM_FOLDER})
 quiz_install_program_folder(. COMPONENT portable EXCLUDE_FROM_ALL)
 install(TARGETS quiztycoon-questions RUNTIME DESTINATION ${QUIZ_PROGRAM_FOLDER})
+install(TARGETS quiztycoon-questions RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 
 # The links on the PATH, relative so that they hold under any prefix and DESTDIR.
 set(quiz_links ${CMAKE_CURRENT_BINARY_DIR}/links)
@@ -54,9 +67,31 @@ function(quiz_gzip source output)
                      DEPENDS ${folder}/${name}
                      VERBATIM)
 endfunction()
-quiz_gzip(${quiz_package_source}/quiztycoon.6.in ${quiz_package}/man/quiztycoon.6.gz)
-quiz_gzip(${quiz_package_source}/quiztycoon-questions.1.in ${quiz_package}/man/quiztycoon-questions.1.gz)
 quiz_gzip(${quiz_package_source}/changelog.in ${quiz_package}/doc/changelog.gz)
+# The licence text as the copyright file's format wants it: each line indented, an empty one as ".".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE quiz_license)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(STRIP "${quiz_license}" quiz_license)
+string(REPLACE "\n" "\n " quiz_license " ${quiz_license}")
+string(REPLACE "\n \n" "\n .\n" QUIZ_LICENSE_PARAGRAPH "${quiz_license}")
+
+# The manual pages are help2man's reading of each program's own --help, so that their synopsis,
+# options and exit status say what the program does; the sections --help has no room for (what
+# the program is, its files, examples) come from assets/package/PROGRAM.h2m.
+find_program(QUIZ_HELP2MAN help2man REQUIRED)
+file(MAKE_DIRECTORY ${quiz_package}/man)
+function(quiz_manual_page program section include)
+  set(page ${quiz_package}/man/${program}.${section})
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${QUIZ_HELP2MAN} --no-info --section=${section} "--source=quiztycoon ${PROJECT_VERSION}"
+                             --include=${include} --output=${page} $<TARGET_FILE:${program}>
+                     COMMAND gzip -9nf ${page}
+                     DEPENDS ${program} ${include}
+                     VERBATIM)
+endfunction()
+configure_file(${quiz_package_source}/quiztycoon.h2m.in ${quiz_package}/quiztycoon.h2m @ONLY)
+quiz_manual_page(quiztycoon 6 ${quiz_package}/quiztycoon.h2m)
+quiz_manual_page(quiztycoon-questions 1 ${quiz_package_source}/quiztycoon-questions.h2m)
 configure_file(${quiz_package_source}/copyright.in ${quiz_package}/doc/copyright @ONLY)
 add_custom_target(package_files ALL DEPENDS
   ${quiz_package}/man/quiztycoon.6.gz ${quiz_package}/man/quiztycoon-questions.1.gz ${quiz_package}/doc/changelog.gz)
@@ -64,3 +99,14 @@ install(FILES ${quiz_package}/man/quiztycoon.6.gz DESTINATION ${CMAKE_INSTALL_MA
 install(FILES ${quiz_package}/man/quiztycoon-questions.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${quiz_package}/doc/copyright ${quiz_package}/doc/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The question tool sits on the PATH of a games package on purpose (see the override).
+install(FILES ${quiz_package_source}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quiztycoon)
+
+# The portable folder says how to play it, and under which licence.
+list(JOIN QUIZ_RUNTIME_LIBRARIES " " quiz_libraries)
+list(JOIN QUIZ_FONT_PACKAGES " " quiz_fonts)
+set(QUIZ_RUNTIME_PACKAGES "${quiz_libraries} ${quiz_fonts}")
+configure_file(${quiz_package_source}/README.portable.in ${quiz_package}/portable/README @ONLY)
+install(FILES ${quiz_package}/portable/README ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)

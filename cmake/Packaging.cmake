@@ -3,7 +3,6 @@
 set(CPACK_PACKAGE_NAME quiztycoon)
 set(CPACK_PACKAGE_VENDOR "The Quiztycoon developers")
 set(CPACK_PACKAGE_CONTACT ${QUIZ_MAINTAINER})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${QUIZ_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multiple-choice trivia game against the clock")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Want To Be A Quiztycoon? asks up to nine questions with four answers\n"
@@ -16,7 +15,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "dumps the question file from CSV.")
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/ /node_modules/)
+# Regular expressions; [.] rather than an escaped dot, which CPack would write out unescaped.
+set(CPACK_SOURCE_IGNORE_FILES /build/ /[.]git/ /node_modules/)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -24,10 +24,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The font stand-ins the window asks for by name, which no library links to; and a font for the
-# Chinese, Japanese and Korean questions an author may write, which would show as boxes otherwise.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
+# The fonts (Install.cmake says why); the libraries come from the binaries.
+list(JOIN QUIZ_FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ${QUIZ_CJK_FONT_PACKAGE})
 
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)

@@ -1,8 +1,9 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
+#include "FileMessages.h"
+#include "FileReplacement.h"
 #include "ReadOnlyMark.h"
-#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr const char* counterName = "data2.dat";
 
-std::string quoted(const fs::path& file)
-{
-    return "'" + file.string() + "'";
-}
-
 // Replacing a file takes write and search rights on its folder; a folder marked read-only
 // counts as closed even to root, as the counter itself treats it.
 bool playerMayReplaceFilesIn(const fs::path& folder)
@@ -42,12 +38,12 @@ std::string readSeed(const fs::path& file)
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (errno == ENOENT || errno == ENOTDIR)
-            throw DataError("Could not find file " + quoted(file) + ".");
-        throw DataError("Could not read " + quoted(file) + ": " + std::generic_category().message(errno) + ".");
+            throw DataError(fileNotFound(file));
+        throw DataError(readFailure(file, std::generic_category().message(errno)));
     }
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad())
-        throw DataError("Could not read " + quoted(file) + ".");
+        throw DataError(readFailure(file));
     return bytes;
 }
 
@@ -71,8 +67,7 @@ void seed(const fs::path& playerCounter, const fs::path& programCounter)
                         quoted(playerCounter) + ": " + error.message() + ".");
     const fileio::ReplacementOptions options{std::nullopt, placeUnlessPresent};
     if (const auto failure = fileio::replaceFile(playerCounter, std::as_bytes(std::span(bytes)), options))
-        throw DataError("Path/File access error: could not write " + quoted(playerCounter) + ": " +
-                        failure->error.message() + ".");
+        throw DataError(writeFailure(playerCounter, failure->error.message()));
 }
 
 } // namespace
@@ -83,8 +78,8 @@ fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFold
     if (playerMayReplaceFilesIn(programFolder))
         return programCounter;
     if (playerFolder.empty())
-        throw DataError("Path/File access error: could not write " + quoted(programCounter) +
-                        ": the player may not write its folder and has no data folder of their own.");
+        throw DataError(writeFailure(
+            programCounter, "the player may not write its folder and has no data folder of their own"));
     const fs::path playerCounter = playerFolder / counterName;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(playerCounter, error)))

@@ -5,8 +5,9 @@
 
 namespace quiz {
 
-// The one failure type of the data layer: the Jet engine, the question store and the counter file.
-// Its message is written for the player's error report, so it names the file and the fault.
+// What the question store, the question-set counter and the question tool throw; the store passes
+// the Jet engine's own jet::Error on as one of these, its message unchanged. The message is written
+// for the player's error report, so it names the file and the fault.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

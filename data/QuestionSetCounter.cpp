@@ -1,10 +1,11 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
+#include "FileDescriptor.h"
+#include "FileMessages.h"
+#include "FileReplacement.h"
 #include "QuestionFile.h"
 #include "ReadOnlyMark.h"
-#include "fileio/FileDescriptor.h"
-#include "fileio/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,11 +26,6 @@ namespace {
 
 constexpr std::string_view resetForm = "0\r\n";
 
-std::string quoted(const fs::path& file)
-{
-    return "'" + file.string() + "'";
-}
-
 // Only the first three characters after the leading spaces count, and trailing spaces cut from
 // the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
 std::string readLeadingCharacters(const fs::path& file)
@@ -37,12 +33,12 @@ std::string readLeadingCharacters(const fs::path& file)
     const fileio::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
-            throw DataError("Could not find file " + quoted(file) + ".");
-        throw DataError("Could not read " + quoted(file) + ": " + std::generic_category().message(errno) + ".");
+            throw DataError(fileNotFound(file));
+        throw DataError(readFailure(file, std::generic_category().message(errno)));
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw DataError("Could not read " + quoted(file) + ": it is not a regular file.");
+        throw DataError(readFailure(file, "it is not a regular file"));
     if (status.st_size == 0)
         throw DataError("Input past end of file: the counter file " + quoted(file) + " is empty.");
 
@@ -54,7 +50,7 @@ std::string readLeadingCharacters(const fs::path& file)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            throw DataError("Could not read " + quoted(file) + ": " + std::generic_category().message(errno) + ".");
+            throw DataError(readFailure(file, std::generic_category().message(errno)));
         if (count == 0)
             break;
         for (ssize_t i = 0; i < count && kept.size() < 3; ++i) {
@@ -127,7 +123,7 @@ std::string numberForm(std::int16_t n)
 
 [[noreturn]] void refuseWrite(const fs::path& file, const std::string& reason)
 {
-    throw DataError("Path/File access error: could not write " + quoted(file) + ": " + reason + ".");
+    throw DataError(writeFailure(file, reason));
 }
 
 // Replaces the content of the existing counter so that it holds either its old or its new bytes.

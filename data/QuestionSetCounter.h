@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
+#include "FileMessages.h"
 #include "QuestionFile.h"
 #include "jet/Error.h"
 #include "jet/reader/Names.h"
@@ -44,7 +45,7 @@ jet::Table openTable(const jet::Database& database, const std::string& name, con
     } catch (const jet::Error&) {
         const std::vector<std::string> names = database.tableNames();
         if (std::ranges::none_of(names, [&](const std::string& n) { return jet::sameName(n, name); }))
-            throw DataError("Could not find the table '" + name + "' in '" + path.string() + "'.");
+            throw DataError("Could not find the table '" + name + "' in " + quoted(path) + ".");
         throw;
     }
 }
@@ -86,7 +87,7 @@ struct QuestionStore::State {
     void requireRow() const
     {
         if (!open || !open->onRow())
-            throw DataError("No current record.");
+            throw DataError("No current record in " + quoted(databaseName) + ".");
     }
 
     const std::vector<jet::Value>& currentRow() const
@@ -128,7 +129,7 @@ void QuestionStore::open()
     const fs::path& path = m_state->databaseName;
     std::error_code error;
     if (fs::status(path, error).type() == fs::file_type::not_found)
-        throw DataError("Could not find file '" + path.string() + "'.");
+        throw DataError(fileNotFound(path));
 
     const jet::Database database = engineStep([&] { return jet::Database::open(path); });
     jet::Table table = engineStep([&] { return openTable(database, m_state->recordSource, path); });
@@ -156,8 +157,8 @@ jet::Value QuestionStore::storedLetter() const
 {
     const std::vector<jet::Value>& row = m_state->currentRow();
     if (m_state->open->table.columns().size() <= letterPosition || row.size() <= letterPosition)
-        throw DataError("The table '" + m_state->open->table.name() + "' has no column at position "
-                        + std::to_string(letterPosition) + ".");
+        throw DataError("The table '" + m_state->open->table.name() + "' in " + quoted(m_state->databaseName) +
+                        " has no column at position " + std::to_string(letterPosition) + ".");
     return row[letterPosition];
 }
 

@@ -18,7 +18,8 @@ struct BoundTexts {
 
 // The data control Data1: a cursor over one table of a Jet file. Set up with a path and a record
 // source, opened once; Move, MoveNext and storedLetter need a current row and throw DataError
-// ("No current record.") without one. Rows are read lazily, and kept, as the cursor reaches them.
+// ("No current record in 'PATH'.") without one. Rows are read lazily, and kept, as the cursor
+// reaches them.
 class QuestionStore {
 public:
     QuestionStore();

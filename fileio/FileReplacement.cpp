@@ -1,6 +1,6 @@
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 
-#include "fileio/FileDescriptor.h"
+#include "FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -188,10 +188,10 @@ void Form2::cmdStart_Click()
     Timer1.setEnabled(true);
 }
 
-void Form2::cmdA_Click() { judge("A", correctMessage); }
-void Form2::cmdB_Click() { judge("B", correctMessageB); }
-void Form2::cmdC_Click() { judge("C", correctMessage); }
-void Form2::cmdD_Click() { judge("D", correctMessage); }
+void Form2::cmdA_Click() { judge(answerLetters[0], correctMessage); }
+void Form2::cmdB_Click() { judge(answerLetters[1], correctMessageB); }
+void Form2::cmdC_Click() { judge(answerLetters[2], correctMessage); }
+void Form2::cmdD_Click() { judge(answerLetters[3], correctMessage); }
 
 void Form2::judge(std::string_view letter, std::string_view rightMessage)
 {
@@ -201,7 +201,7 @@ void Form2::judge(std::string_view letter, std::string_view rightMessage)
                 + toQString(wrongMessageEnd));
         return;
     }
-    setTimeLeft(toQString(fullTime));
+    setTimeLeft(toQString(layoutRow("Label5").text));   // the countdown starts again from its caption
     Timer1.setEnabled(false);
     txtMoney->setText(toQString(moneyLadder.at(std::size_t(QuestionNumber - 1))));
     if (QuestionNumber == lastQuestion) {

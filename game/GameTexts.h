@@ -14,6 +14,4 @@ inline constexpr std::string_view wrongMessageEnd = ". Please try again.";
 inline constexpr std::string_view walkAwayMessageStart = "Congratulations! You walked away with ";
 inline constexpr std::string_view timeOutMessage = "You have run out of time... Please try again.";
 
-inline constexpr std::string_view fullTime = "45";
-
 } // namespace quiz

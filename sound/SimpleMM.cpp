@@ -3,18 +3,16 @@
 #include "AuDecoder.h"
 #include "PcmSource.h"
 #include "SoundError.h"
+#include "SoundLog.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QLoggingCategory>
 #include <QMediaDevices>
 
 namespace quiz {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSound, "quiz.sound")
 
 // How far the sink may run ahead. Neither starting nor stopping waits for it, so it only has to
 // cover the longest stall of the user-interface thread, such as a message box opening.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,9 @@ namespace quiz::jet {
 
 // The three generations of the file. The reader opens all three; the writer makes Jet 3 and Jet 4.
 enum class Version { Jet3, Jet4, Ace };
+
+// A text column holds at most this many characters.
+inline constexpr std::size_t maxTextWidth = 255;
 
 enum class ColumnType : std::uint8_t {
     Boolean = 0x01,

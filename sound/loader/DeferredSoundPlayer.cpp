@@ -1,8 +1,8 @@
 #include "DeferredSoundPlayer.h"
 
+#include "SoundLog.h"
 #include "SoundModuleEntry.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 #include <system_error>
@@ -12,8 +12,6 @@
 namespace quiz {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSound, "quiz.sound")
 
 QString nameOf(const std::filesystem::path& path)
 {

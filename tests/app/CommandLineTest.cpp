@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -24,7 +25,7 @@ struct ArgumentsCase {
     const char* err;   // a part of standard error; empty: nothing at all
 };
 
-void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class CommandLine : public testing::TestWithParam<ArgumentsCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "QuestionSetCounter.h"
 #include "TemporaryFolder.h"
 
@@ -47,7 +48,7 @@ struct LocationCase {
     bool playersOwn;
 };
 
-void PrintTo(const LocationCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class CounterPlace : public testing::TestWithParam<LocationCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -40,8 +41,7 @@ struct RotationCase {
     std::string after;
 };
 
-// gtest names the case instead of printing its bytes.
-void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class Rotation : public testing::TestWithParam<RotationCase> {};
 
@@ -106,9 +106,6 @@ struct BadCounterCase {
     std::string bytes;
     const char* fault;
 };
-
-// gtest names the case instead of printing its bytes.
-void PrintTo(const BadCounterCase& c, std::ostream* os) { *os << c.name; }
 
 class BadCounter : public testing::TestWithParam<BadCounterCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "Printers.h"
 #include "QuestionTables.h"
 #include "TemporaryFolder.h"
@@ -32,23 +33,24 @@ BoundTexts textsOfRow(int row)
     return {cellText("Question", row), cellText("A", row), cellText("B", row), cellText("C", row), cellText("D", row)};
 }
 
-void expectNoCurrentRecord(const std::function<void()>& operation)
+// The error names the question file, as every other the player may meet after Start.
+void expectNoCurrentRecord(const std::function<void()>& operation, const fs::path& file)
 {
     try {
         operation();
         ADD_FAILURE() << "no error";
     } catch (const DataError& error) {
-        EXPECT_STREQ(error.what(), "No current record.");
+        EXPECT_EQ(error.what(), "No current record in '" + file.string() + "'.");
     }
 }
 
-void expectNoCurrentRow(QuestionStore& store)
+void expectNoCurrentRow(QuestionStore& store, const fs::path& file)
 {
     EXPECT_FALSE(store.hasCurrentRow());
     EXPECT_EQ(store.boundTexts(), BoundTexts{});
-    expectNoCurrentRecord([&] { store.storedLetter(); });
-    expectNoCurrentRecord([&] { store.MoveNext(); });
-    expectNoCurrentRecord([&] { store.Move(0); });
+    expectNoCurrentRecord([&] { store.storedLetter(); }, file);
+    expectNoCurrentRecord([&] { store.MoveNext(); }, file);
+    expectNoCurrentRecord([&] { store.Move(0); }, file);
 }
 
 // A store over "data.dat" in its own folder, written from `table`.
@@ -61,6 +63,7 @@ public:
         m_store.setRecordSource("Questions");
     }
     QuestionStore& store() { return m_store; }
+    const fs::path& path() const { return m_path; }
 
 private:
     TemporaryFolder m_folder;
@@ -75,8 +78,7 @@ struct WalkCase {
     int playable;   // questions of the set that have a row
 };
 
-// gtest names the case instead of printing its bytes.
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class GameWalk : public testing::TestWithParam<std::tuple<jet::Version, WalkCase>> {};
 
@@ -89,7 +91,7 @@ TEST_P(GameWalk, MoveAndMoveNextReachTheSetsRows)
     QuestionStore& store = file.store();
     store.open();
     if (walk.rows == 0) {
-        expectNoCurrentRow(store);
+        expectNoCurrentRow(store, file.path());
         return;
     }
     EXPECT_EQ(store.boundTexts(), textsOfRow(0));
@@ -107,7 +109,7 @@ TEST_P(GameWalk, MoveAndMoveNextReachTheSetsRows)
         return;
     if (walk.playable > 0)
         store.MoveNext();   // from the last row: past the end, no error
-    expectNoCurrentRow(store);
+    expectNoCurrentRow(store, file.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,9 +174,6 @@ struct LayoutCase {
     BoundTexts texts;
 };
 
-// gtest names the case instead of printing its bytes.
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
-
 class Layout : public testing::TestWithParam<std::tuple<jet::Version, LayoutCase>> {};
 
 // Guards against finding the letter by name instead of position 5, against folding case or null
@@ -232,7 +231,7 @@ TEST_P(ShortTable, FiveColumnsHaveNoLetter)
         file.store().storedLetter();
         FAIL() << "no error";
     } catch (const DataError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("'Questions' has no column at position 5"));
+        EXPECT_EQ(error.what(), "The table 'Questions' in '" + file.path().string() + "' has no column at position 5.");
     }
 }
 
@@ -320,9 +319,6 @@ struct OpenErrorCase {
     std::function<std::string(const fs::path&)> message;        // a part of the expected message
 };
 
-// gtest names the case instead of printing its bytes.
-void PrintTo(const OpenErrorCase& c, std::ostream* os) { *os << c.name; }
-
 class OpenError : public testing::TestWithParam<std::tuple<jet::Version, OpenErrorCase>> {};
 
 // Guards against an open error that does not say what is wrong, or that leaves a current row.
@@ -341,7 +337,7 @@ TEST_P(OpenError, NamesTheFaultAndLeavesNoCurrentRow)
     } catch (const DataError& error) {
         EXPECT_THAT(error.what(), HasSubstr(failure.message(path)));
     }
-    expectNoCurrentRow(store);
+    expectNoCurrentRow(store, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "QuestionStore.h"
 
+#include "AccessSamples.h"
 #include "DataError.h"
 #include "Printers.h"
 #include "TemporaryFolder.h"
@@ -21,7 +22,7 @@ class AccessFile {
 public:
     explicit AccessFile(const std::string& name) : m_path(m_folder / name)
     {
-        fs::copy_file(fs::path(QUIZ_ACCESS_TESTDATA) / name, m_path);
+        fs::copy_file(test::accessSampleFolder() / name, m_path);
         fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
     }
     const fs::path& path() const { return m_path; }
@@ -30,6 +31,8 @@ private:
     TemporaryFolder m_folder;
     fs::path m_path;
 };
+
+class RealAccessFiles : public test::AccessSampleTest<> {};
 
 void openStore(QuestionStore& store, const AccessFile& file, const std::string& table)
 {
@@ -40,7 +43,7 @@ void openStore(QuestionStore& store, const AccessFile& file, const std::string& 
 
 // Guards against a cursor that works only on files we wrote ourselves: Table1 of a Jet 3 file
 // walked forward past its end, with its columns A to D bound by name.
-TEST(RealAccessFiles, WalksTable1AndItsDoubleIsNoLetter)
+TEST_F(RealAccessFiles, WalksTable1AndItsDoubleIsNoLetter)
 {
     const AccessFile file("testV1997.mdb");
     QuestionStore store;
@@ -62,7 +65,7 @@ TEST(RealAccessFiles, WalksTable1AndItsDoubleIsNoLetter)
 
 // Guards against deleted rows coming back in a Jet 4 file, and against the names "a" and "b"
 // not binding to the labels A and B, as Jet compares names without case.
-TEST(RealAccessFiles, WalksLiveRowsOfAJet4TableBackAndForth)
+TEST_F(RealAccessFiles, WalksLiveRowsOfAJet4TableBackAndForth)
 {
     const AccessFile file("delTestV2000.mdb");
     QuestionStore store;
@@ -79,7 +82,7 @@ TEST(RealAccessFiles, WalksLiveRowsOfAJet4TableBackAndForth)
 }
 
 // Guards against a database without the question table opening as if it had one.
-TEST(RealAccessFiles, DatabaseWithoutQuestionsNamesTheTable)
+TEST_F(RealAccessFiles, DatabaseWithoutQuestionsNamesTheTable)
 {
     const AccessFile file("nwind.mdb");
     QuestionStore store;

@@ -107,7 +107,7 @@ struct Installed {
     ~Installed() { fs::permissions(programFolder(), fs::perms::owner_all, fs::perm_options::add); }
 
     fs::path usr() const { return destination / "usr"; }
-    fs::path programFolder() const { return usr() / "lib/quiztycoon"; }
+    fs::path programFolder() const { return usr() / "lib/games/quiztycoon"; }
 
     TemporaryFolder destination;
 };
@@ -177,8 +177,8 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
     const ProcessOutput tar = runProgram({"tar", "-xzf", QUIZ_PORTABLE_ARCHIVE, "-C", unpacked.path().string()}, 60s);
     ASSERT_EQ(tar.exitStatus, 0) << tar.err;
     const fs::path folder = unpacked / ("quiztycoon-" QUIZ_VERSION);
-    EXPECT_EQ(namesIn(folder),
-              (std::vector<std::string>{"data.dat", "data2.dat", "quiztycoon", "quiztycoon-sound.so", "zedovuzu.au"}));
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"LICENSE", "README", "data.dat", "data2.dat", "quiztycoon",
+                                                          "quiztycoon-questions", "quiztycoon-sound.so", "zedovuzu.au"}));
     const Player owner(::getuid());
 
     for (const char* expected : {" 1 \r\n", " 2 \r\n"}) {

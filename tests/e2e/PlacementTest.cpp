@@ -1,7 +1,9 @@
 #include "GameWindow.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,24 @@ QPoint expectedFrameTopLeft(const QRect& area, QSize frame)
             std::max(area.top(), area.top() + (area.height() - frame.height()) / 2)};
 }
 
+// The game gives the manager a fifth of a second to say how it will frame the window, and centres
+// it unframed (10 px off under openbox) when no answer comes. Openbox announces itself before it
+// is ready to answer, which on a loaded machine can take longer; so wait until it answers a window
+// of the test's own before starting the game.
+bool managerAnswersFrameRequests(std::chrono::milliseconds timeout)
+{
+    return waitUntil([] {
+        QWidget probe;
+        return !expectedFrameMargins(probe).isNull();
+    }, timeout);
+}
+
 // Guards against a window centred as if it had no frame, so that under a window manager the frame
 // stands half a title bar low, and against a title bar pushed off a screen smaller than the window.
 TEST(Placement, FrameIsCentredWithItsTitleBarOnScreen)
 {
     ASSERT_TRUE(Desktop::waitForWindowManager(10s)) << "run this under a window manager";
+    ASSERT_TRUE(managerAnswersFrameRequests(20s)) << "the window manager does not say how it frames windows";
     GameProcess game(std::string("0\r\n"));
     const auto window = Desktop::waitForWindow(game.pid(), gameWindowName, 20s);
     ASSERT_TRUE(window) << game.standardError().toStdString();

@@ -1,7 +1,8 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "TemporaryFolder.h"
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,7 @@ struct PermissionCase {
     fs::perms expected;
 };
 
-void PrintTo(const PermissionCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class ReplacementPermissions : public ::testing::TestWithParam<PermissionCase> {};
 

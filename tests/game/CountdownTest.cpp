@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "NamedCase.h"
 
 #include <QTimer>
 
@@ -99,7 +100,7 @@ struct EndingCase {
     const char* messageStart;
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class BehindAnEnding : public testing::TestWithParam<EndingCase> {};
 

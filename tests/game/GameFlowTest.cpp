@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "NamedCase.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,12 @@ const char* button(const std::string& letter)
 QString rightMessage(const std::string& letter) { return letter == "B" ? rightTextB : rightText; }
 
 std::string questionText(int row) { return "Question " + std::to_string(row); }
+
+// What ends the program at a move or a letter without a row: it names the game's question file.
+QString noCurrentRecord(const GameHarness& game)
+{
+    return QString::fromStdString("No current record in '" + (game.folder() / "data.dat").string() + "'.");
+}
 
 struct WonGameCase {
     const char* counter;
@@ -135,7 +142,7 @@ struct ComparisonCase {
     bool right;
 };
 
-void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class Comparison : public testing::TestWithParam<ComparisonCase> {};
 
@@ -244,8 +251,6 @@ struct ApproachCase {
     int prepared;
 };
 
-void PrintTo(const ApproachCase& c, std::ostream* os) { *os << c.name; }
-
 class Approach : public testing::TestWithParam<ApproachCase> {};
 
 // Guards against a title screen that loads the sound before anyone nears Start (paying for it at
@@ -317,8 +322,6 @@ struct FocusedKeyCase {
     Qt::KeyboardModifiers modifiers;
     int clicks;
 };
-
-void PrintTo(const FocusedKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class FocusedKey : public testing::TestWithParam<FocusedKeyCase> {};
 
@@ -412,14 +415,14 @@ TEST(StoreOpenFailure, ShowsTheEngineMessageThenStartEndsTheProgram)
 
     game.click("cmdStart");
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_TRUE(game.control("lblOne")->isVisible());
     EXPECT_TRUE(game.control("shpOne")->isVisible());
     EXPECT_TRUE(game.control("cmdStart")->isVisible());
     EXPECT_FALSE(game.control("cmdA")->isEnabled());
     EXPECT_FALSE(game.timer()->isActive());
     EXPECT_EQ(std::count(game.log.begin(), game.log.end(), "play"), 0);
-    EXPECT_EQ(game.log.back(), "fatal No current record.") << "the sound stops before the report";
+    EXPECT_EQ(game.log.back(), "fatal " + noCurrentRecord(game).toStdString()) << "the sound stops before the report";
     EXPECT_EQ(game.log.end()[-2], "stop");
 }
 
@@ -443,8 +446,6 @@ struct ShortTableCase {
     int rightAnswersBeforeFailure;
 };
 
-void PrintTo(const ShortTableCase& c, std::ostream* os) { *os << c.name; }
-
 class ShortTable : public testing::TestWithParam<ShortTableCase> {};
 
 // Guards against a set running past the end of the table being played on, or failing quietly.
@@ -460,7 +461,7 @@ TEST_P(ShortTable, AnswerWithoutARowEndsTheProgram)
 
     game.click("cmdB");
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_EQ(game.messages.shown.size(), std::size_t(c.rightAnswersBeforeFailure));
     EXPECT_FALSE(game.timer()->isActive());
     game.click("Command1");
@@ -480,7 +481,7 @@ TEST(ShortTable, EmptyTableEndsTheProgramAtStart)
     GameHarness game(std::vector<QuestionRow>{});
     game.start();
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0], "No current record.");
+    EXPECT_EQ(game.fatal.reports[0], noCurrentRecord(game));
     EXPECT_TRUE(game.control("cmdStart")->isVisible());
 }
 

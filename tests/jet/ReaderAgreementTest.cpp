@@ -1,3 +1,4 @@
+#include "AccessSamples.h"
 #include "ReferenceReaders.h"
 #include "SampleFiles.h"
 
@@ -167,7 +168,7 @@ void expectSameRows(const OurTable& ours, const Rows& theirs, bool inOrder, Refe
     }
 }
 
-class ReaderAgreementTest : public ::testing::TestWithParam<SampleTable> {};
+class ReaderAgreementTest : public test::AccessSampleTest<::testing::TestWithParam<SampleTable>> {};
 
 // Guards against misread values (offsets, jumps, text encodings, numbers, dates) and lost or ghost
 // rows on files written by Access itself; mdb-reader also tells NULL from "".
@@ -196,7 +197,7 @@ TEST_P(ReaderAgreementTest, SameRowsAsMdbExport)
 
 INSTANTIATE_TEST_SUITE_P(AccessFiles, ReaderAgreementTest, ::testing::ValuesIn(sampleTables));
 
-class SampleFileTest : public ::testing::TestWithParam<const char*> {};
+class SampleFileTest : public test::AccessSampleTest<::testing::TestWithParam<const char*>> {};
 
 // A table lost or invented by the catalog walk (overflow copies of catalog rows, system tables).
 TEST_P(SampleFileTest, ListsTheSameUserTablesAsBothReferences)
@@ -216,8 +217,10 @@ INSTANTIATE_TEST_SUITE_P(AccessFiles, SampleFileTest,
                                            "testV1997.mdb", "delTestV1997.mdb", "delTestV2000.mdb",
                                            "overflowTestV1997.mdb", "overflowTestV2000.mdb"));
 
+class ReaderSampleTest : public test::AccessSampleTest<> {};
+
 // Scanning pages stamped with the table's id instead of following its usage map gives 2,879 rows.
-TEST(ReaderSampleTest, UmsaetzeHasItsRealRowCount)
+TEST_F(ReaderSampleTest, UmsaetzeHasItsRealRowCount)
 {
     const Table table = Database::open(sampleCopy("nwind.mdb")).table("Umsätze");
     RowCursor rows = table.rows();
@@ -228,7 +231,7 @@ TEST(ReaderSampleTest, UmsaetzeHasItsRealRowCount)
 }
 
 // A row moved to an overflow page keeps its place: the file's own values name the insertion order.
-TEST(ReaderSampleTest, MovedRowsStayInTheirPlace)
+TEST_F(ReaderSampleTest, MovedRowsStayInTheirPlace)
 {
     const Table table = Database::open(sampleCopy("overflowTestV2000.mdb")).table("Table1");
     RowCursor rows = table.rows();
@@ -262,7 +265,7 @@ std::filesystem::path maskedCopy(const SampleTable& sample, std::uint32_t key)
     return path;
 }
 
-class MaskedPagesTest : public ::testing::TestWithParam<SampleTable> {};
+class MaskedPagesTest : public test::AccessSampleTest<::testing::TestWithParam<SampleTable>> {};
 
 // A reader that ignores the database key reads noise from every page of an encoded file.
 TEST_P(MaskedPagesTest, ReadLikeThePlainFile)
@@ -282,7 +285,7 @@ struct LookupCase {
     const char* found;
 };
 
-class TableLookupTest : public ::testing::TestWithParam<LookupCase> {};
+class TableLookupTest : public test::AccessSampleTest<::testing::TestWithParam<LookupCase>> {};
 
 // Jet finds tables whatever the case of the name, accented letters included.
 TEST_P(TableLookupTest, IgnoresCase)
@@ -297,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Names, TableLookupTest,
                                            LookupCase{"msysobjects", "MSysObjects"}));
 
 // A missing table must be an error naming the file and the table, not an empty table.
-TEST(ReaderSampleTest, MissingTableIsNamed)
+TEST_F(ReaderSampleTest, MissingTableIsNamed)
 {
     const auto file = sampleCopy("nwind.mdb");
     const Database database = Database::open(file);
@@ -307,7 +310,7 @@ TEST(ReaderSampleTest, MissingTableIsNamed)
 }
 
 // The version decides every offset; ACE files must read with the Jet 4 layout.
-TEST(ReaderSampleTest, ReportsTheFileVersion)
+TEST_F(ReaderSampleTest, ReportsTheFileVersion)
 {
     EXPECT_EQ(Database::open(sampleCopy("nwind.mdb")).version(), Version::Jet3);
     EXPECT_EQ(Database::open(sampleCopy("DateTestDatabase.mdb")).version(), Version::Jet4);

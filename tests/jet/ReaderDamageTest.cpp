@@ -1,3 +1,5 @@
+#include "AccessSamples.h"
+#include "NamedCase.h"
 #include "SampleFiles.h"
 
 #include "jet/Error.h"
@@ -88,10 +90,7 @@ struct Fault {
     const char* message;   // part of the Error's text; "%p" stands for a page number
 };
 
-void PrintTo(const Fault& fault, std::ostream* out)
-{
-    *out << fault.name;
-}
+using test::PrintTo;
 
 void zeroPage(Bytes& bytes, const Places& at, std::uint32_t page)
 {
@@ -160,7 +159,7 @@ const Fault faults[] = {
      "points to missing row 254"},
 };
 
-class PlantedFaultTest : public ::testing::TestWithParam<std::tuple<Fault, Sample>> {};
+class PlantedFaultTest : public test::AccessSampleTest<::testing::TestWithParam<std::tuple<Fault, Sample>>> {};
 
 // Each kind of damage met in real files must end in a jet::Error that names the file and the
 // fault; never a crash, a hang or a wrong answer.
@@ -197,7 +196,7 @@ void PrintTo(const Cut& cut, std::ostream* out)
     *out << cut.file << " cut to " << cut.length;
 }
 
-class CutFileTest : public ::testing::TestWithParam<Cut> {};
+class CutFileTest : public test::AccessSampleTest<::testing::TestWithParam<Cut>> {};
 
 // A half-finished copy must say it is cut short, wherever the cut falls (one reader hangs on it):
 // inside a page it is seen on opening, at a page boundary when a missing page is needed.
@@ -247,12 +246,7 @@ struct MemoCase {
     std::string text = {};
 };
 
-void PrintTo(const MemoCase& memo, std::ostream* out)
-{
-    *out << memo.name;
-}
-
-class MemoChainTest : public ::testing::TestWithParam<MemoCase> {};
+class MemoChainTest : public test::AccessSampleTest<::testing::TestWithParam<MemoCase>> {};
 
 // Looping or lying memo chains must end in an error after a bounded walk, not spin or allocate
 // without end; a sound chain must still read whole.

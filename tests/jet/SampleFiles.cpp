@@ -1,5 +1,6 @@
 #include "SampleFiles.h"
 
+#include "AccessSamples.h"
 #include "FileBytes.h"
 #include "TemporaryFolder.h"
 
@@ -16,7 +17,7 @@ const std::filesystem::path& scratchFolder()
 
 std::filesystem::path sampleCopy(const std::string& fileName)
 {
-    const std::filesystem::path source = std::filesystem::path(QUIZ_ACCESS_TESTDATA) / fileName;
+    const std::filesystem::path source = test::accessSampleFolder() / fileName;
     const std::filesystem::path copy = scratchFolder() / fileName;
     std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);

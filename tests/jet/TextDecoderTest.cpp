@@ -1,5 +1,7 @@
 #include "jet/reader/TextDecoder.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,10 +16,7 @@ struct TextCase {
     const char* utf8;
 };
 
-void PrintTo(const TextCase& text, std::ostream* out)
-{
-    *out << text.name;
-}
+using test::PrintTo;
 
 class TextDecoderTest : public ::testing::TestWithParam<TextCase> {};
 

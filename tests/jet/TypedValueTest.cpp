@@ -1,5 +1,7 @@
 #include "jet/reader/TypedValue.h"
 
+#include "NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -31,10 +33,7 @@ struct FixedCase {
     const char* text;
 };
 
-void PrintTo(const FixedCase& value, std::ostream* out)
-{
-    *out << value.name;
-}
+using test::PrintTo;
 
 class TypedValueTest : public ::testing::TestWithParam<FixedCase> {};
 

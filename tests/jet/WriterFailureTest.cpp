@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FormatNames.h"
+#include "NamedCase.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -41,10 +42,7 @@ struct FailureCase {
     std::vector<std::string> messageParts;   // each must appear in the error's text
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 std::string messageOf(const std::filesystem::path& file, const FailureCase& c)
 {

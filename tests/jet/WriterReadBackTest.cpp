@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -156,10 +157,7 @@ bool holdsPageOfType(const std::filesystem::path& file, Version format, unsigned
     return false;
 }
 
-void PrintTo(const ReadBackCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class WriterReadBackTest : public ::testing::TestWithParam<ReadBackCase> {};
 

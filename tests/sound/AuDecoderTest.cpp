@@ -1,5 +1,6 @@
 #include "AuDecoder.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "SoundError.h"
 #include "SoundFixtures.h"
 #include "TemporaryFolder.h"
@@ -21,11 +22,7 @@ struct DecodeCase {
     std::vector<std::int16_t> samples; // empty: decoding must fail
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const DecodeCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 std::string fourBytesBigEndian(std::uint32_t v)
 {

@@ -5,6 +5,7 @@
 #include "EventLoop.h"
 #include "FileBytes.h"
 #include "MonitorRecorder.h"
+#include "NamedCase.h"
 #include "RecordingAnalysis.h"
 #include "SoundFixtures.h"
 #include "TemporaryFolder.h"
@@ -54,10 +55,7 @@ struct LoadCase {
     bool prepareFirst; // prepare() as when the player nears Start; otherwise play() is the first call
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class DeferredLoadTest : public ::testing::TestWithParam<LoadCase> {
 protected:
@@ -120,11 +118,6 @@ struct UnfitCase {
     std::optional<std::string> bytes; // written to the module's path first, when given
     const char* warningNames;         // what the warning must mention
 };
-
-void PrintTo(const UnfitCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class UnfitModuleTest : public ::testing::TestWithParam<UnfitCase> {};
 

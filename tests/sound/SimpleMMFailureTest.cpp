@@ -1,6 +1,7 @@
 // A sound that cannot play must never end or hold up the game: one warning, then silence.
 #include "EventLoop.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
 #include "TemporaryFolder.h"
@@ -24,10 +25,7 @@ struct FailureCase {
     const char* warningNames;         // what the warning must mention; empty: the file's name
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 const std::string goodSound = auBytes(AuEncoding::Pcm16, 8000, 1, bigEndian16(noise(8000, 9000, 3)));
 

@@ -1,6 +1,7 @@
 // The sound server going away mid-game must leave the game running and the player silent.
 #include "EventLoop.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "PrivateSoundServer.h"
 #include "SimpleMM.h"
 #include "SoundFixtures.h"
@@ -21,10 +22,7 @@ struct LossCase {
     bool playing; // whether the sound still plays when the server goes
 };
 
-void PrintTo(const LossCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using test::PrintTo;
 
 class SimpleMMServerLossTest : public ::testing::TestWithParam<LossCase> {
 protected:

@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -25,7 +26,7 @@ struct RunCase {
     std::string err;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class RunProgramTest : public ::testing::TestWithParam<RunCase> {};
 

@@ -1,4 +1,6 @@
+#include "AccessSamples.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quiz::questions {
@@ -71,10 +75,13 @@ struct CliCase {
     std::function<void(const TemporaryFolder&)> after = {};
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CliCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
+
+// Access files made elsewhere, copied into the folder of a case that names one.
+const std::string nwind = "nwind.mdb";
+const std::string testV1997 = "testV1997.mdb";
 
 // Guards against a wrong exit status (a failure reported as success, faults reported as a clean
 // file), a message that does not say what is wrong, and a failed build touching the output.
@@ -84,8 +91,13 @@ TEST_P(CommandLineTest, ExitStatusAndOutput)
     TemporaryFolder dir;
     for (const auto& [name, text] : c.files)
         writeFile(dir / name, text);
-    for (const char* access : {"nwind.mdb", "testV1997.mdb"})
-        fs::copy_file(fs::path(QUIZ_ACCESS_TESTDATA) / access, dir / access);
+    for (const std::string& access : {nwind, testV1997}) {
+        if (std::ranges::find(c.args, access) == c.args.end())
+            continue;
+        if (const std::string missing = test::accessSamplesMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
+        fs::copy_file(test::accessSampleFolder() / access, dir / access);
+    }
     for (const auto& args : c.before)
         ASSERT_EQ(run(dir, args).exitStatus, 0);
 
@@ -98,9 +110,6 @@ TEST_P(CommandLineTest, ExitStatusAndOutput)
         c.after(dir);
 }
 
-// Access files made elsewhere, copied into every test's folder.
-const std::string nwind = "nwind.mdb";
-const std::string testV1997 = "testV1997.mdb";
 const std::vector<std::string> buildGood = {"build", "good.csv", "data.dat"};
 
 const std::string authorsExport = "\xEF\xBB\xBF\"answer\";\"question\";\"a\";\"b\";\"c\";\"d\";\r\n" +
@@ -112,14 +121,6 @@ const std::string authorsExport = "\xEF\xBB\xBF\"answer\";\"question\";\"a\";\"b
                                   }();
 
 std::vector<std::string> namesIn(const TemporaryFolder& dir) { return dir.fileNames(); }
-const std::vector<std::string> copiedFiles = {"nwind.mdb", "testV1997.mdb"};
-
-std::vector<std::string> withCopies(std::vector<std::string> names)
-{
-    names.insert(names.end(), copiedFiles.begin(), copiedFiles.end());
-    std::ranges::sort(names);
-    return names;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "q.csv:13: fault: column F (Answer): the letter is \"a\", not exactly one of \"A\", \"B\", \"C\", \"D\"",
                 [](const TemporaryFolder& dir) {
                     EXPECT_EQ(readFile(dir / "data.dat"), "old");
-                    EXPECT_EQ(namesIn(dir), withCopies({"data.dat", "q.csv"}));
+                    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"data.dat", "q.csv"}));
                 }},
         CliCase{"BuildAllowFaultsWritesWithWarnings", {{"q.csv", lowerCaseRow12}}, {},
                 {"build", "q.csv", "data.dat", "--allow-faults"}, 0, "data.dat: 36 questions written",
@@ -179,13 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv:3: 5 fields",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
         CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
-                "q.csv:2: the text in column \"Question\" holds",
-                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), withCopies({"q.csv"})); }},
+                "q.csv:2: the text in column A (Question) holds",
+                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"q.csv"}); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},
         CliCase{"BuildOverItsOwnInputRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "./good.csv"}, 2, "",
                 "./good.csv: not written: it is the CSV file being read",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "good.csv"), good); }},
+        CliCase{"BuildToAnEmptyNameRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "", "--allow-faults"}, 2,
+                "", "not written: the name of the file to write is empty\n",
+                [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"good.csv"}); }},
         CliCase{"BuildReadErrorIsNoEmptyFile", {}, {}, {"build", ".", "d.dat"}, 2, "", ".: cannot be read: Is a directory\n",
                 [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "d.dat")); }},
         CliCase{"CheckClean", {{"good.csv", good}}, {buildGood}, {"check", "data.dat"}, 0,
@@ -221,6 +225,49 @@ TEST(CommandLineMessages, MissingInputNamedOnce)
     EXPECT_TRUE(dir.fileNames().empty());
 }
 
+// Runs the tool in `dir` as a repeatable build does, SOURCE_DATE_EPOCH set, in time zone `zone`.
+test::ProcessOutput runAt(const TemporaryFolder& dir, const std::string& epoch, const char* zone,
+                          const std::vector<std::string>& args)
+{
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SOURCE_DATE_EPOCH", QString::fromStdString(epoch));
+    environment.insert("TZ", zone);
+    process.setProcessEnvironment(environment);
+    std::vector<std::string> argv{QUESTIONS_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::runProgram(process, argv);
+}
+
+// Guards against a build stamping the file with the time it ran, or with the local time, when
+// SOURCE_DATE_EPOCH names the moment: two builds of one commit would then differ.
+TEST(CommandLineBuildTime, SourceDateEpochFixesTheBytes)
+{
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    for (const auto& [epoch, zone, output] : {std::tuple{"86400", "UTC", "a.dat"},
+                                              {"86400", "Pacific/Kiritimati", "b.dat"},
+                                              {"86401", "UTC", "c.dat"}})
+        ASSERT_EQ(runAt(dir, epoch, zone, {"build", "good.csv", output}).exitStatus, 0);
+
+    EXPECT_EQ(readFile(dir / "a.dat"), readFile(dir / "b.dat"));
+    EXPECT_NE(readFile(dir / "a.dat"), readFile(dir / "c.dat"));
+}
+
+// Guards against a SOURCE_DATE_EPOCH that is no number of seconds being read as some other time.
+TEST(CommandLineBuildTime, MalformedSourceDateEpochIsRefused)
+{
+    for (const std::string epoch : {"12x", "-5", " 1", "1e9", "99999999999999999999"}) {
+        TemporaryFolder dir;
+        writeFile(dir / "good.csv", good);
+        const test::ProcessOutput r = runAt(dir, epoch, "UTC", {"build", "good.csv", "data.dat"});
+        EXPECT_EQ(r.exitStatus, 2) << epoch;
+        EXPECT_EQ(r.err, "SOURCE_DATE_EPOCH is \"" + epoch + "\", not a number of seconds since 1970-01-01 00:00 UTC\n");
+        EXPECT_FALSE(fs::exists(dir / "data.dat")) << epoch;
+    }
+}
+
 
 struct OutputCase {
     const char* name;
@@ -229,8 +276,6 @@ struct OutputCase {
     std::string err;                                     // a part of standard error
     std::function<void(const TemporaryFolder&)> after;
 };
-
-void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputPathTest : public ::testing::TestWithParam<OutputCase> {};
 
@@ -305,6 +350,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "data.dat: not written: it is a folder",
                    [](const TemporaryFolder& dir) { EXPECT_TRUE(fs::is_empty(dir / "data.dat")); }}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+class KeptModeTest : public ::testing::TestWithParam<fs::perms> {};
+
+// Guards against build giving the file it replaces permissions of its own (once every file it
+// rewrote came out 644, a private 600 file readable to all, a 755 one no longer runnable).
+TEST_P(KeptModeTest, ReplacedFileKeepsItsMode)
+{
+    TemporaryFolder dir;
+    writeFile(dir / "good.csv", good);
+    writeFile(dir / "data.dat", "old");
+    fs::permissions(dir / "data.dat", GetParam());
+
+    const test::ProcessOutput r = run(dir, {"build", "good.csv", "data.dat"});
+
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(isJetFile(dir / "data.dat"));
+    EXPECT_EQ(fs::status(dir / "data.dat").permissions(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KeptModeTest,
+                         ::testing::Values(fs::perms(0600), fs::perms(0444), fs::perms(0640), fs::perms(0755)),
+                         [](const ::testing::TestParamInfo<fs::perms>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Mode%03o", static_cast<unsigned>(info.param));
+                             return std::string(name);
+                         });
 
 } // namespace
 } // namespace quiz::questions

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -37,7 +38,7 @@ struct PlaceCase {
     bool told;                                 // the build says it left an author's file
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class PlaceQuestionFileTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "QuestionCheck.h"
 #include "QuestionTables.h"
 #include "TemporaryFolder.h"
@@ -27,8 +28,7 @@ struct CheckCase {
     std::vector<Expected> findings;
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class QuestionCheckTest : public ::testing::TestWithParam<CheckCase> {};
 

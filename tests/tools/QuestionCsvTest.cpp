@@ -1,8 +1,12 @@
-#include "QuestionBuild.h"
+#include "CheckedQuestionRows.h"
+#include "NamedCase.h"
 #include "QuestionCsv.h"
+#include "QuestionFileWriter.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,15 +27,17 @@ struct CsvCase {
     jet::Version format = jet::Version::Jet3;
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
-// Reads the text as `build` does: the CSV rows, each checked against the format.
+// Reads the text as `build` does: the CSV rows, then the rows written in the format, which
+// refuses a text it cannot store.
 std::vector<QuestionRow> build(const CsvCase& c)
 {
     auto rows = readQuestionCsv(c.text);
-    for (const QuestionRow& row : rows)
-        checkStorable(row, c.format);
+    std::stringbuf text(c.text, std::ios::in);
+    CheckedQuestionRows checked(text);
+    const test::TemporaryFolder folder;
+    writeQuestionFile(folder / "data.dat", checked, c.format, true);
     return rows;
 }
 
@@ -100,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"OnlyBlankLines", "\r\n\n", {}, "the file is empty", 1},
         CsvCase{"HeaderMissing", "Q1,a,b,c,d,A\n", {}, "column A of the header is \"Q1\", which is none of", 1},
         CsvCase{"TabSeparated", "Question\tA\tB\tC\tD\tAnswer\n", {}, "; separate the fields with commas or semicolons, not tabs", 1},
+        CsvCase{"QuotedTabSeparated", "\"Question\"\t\"A\"\t\"B\"\t\"C\"\t\"D\"\t\"Answer\"\r\n", {},
+                "a tab after the closing quote of a field; separate the fields with commas or semicolons, not tabs", 1, 11},
         CsvCase{"HeaderWithoutAnswer", "Question,A,B,C,D\n", {}, "the header has no column Answer", 1},
         CsvCase{"HeaderWithoutBInSemicolons", "\xEF\xBB\xBFQuestion;A;C;D;Answer\r\n", {}, "the header has no column B", 1},
         CsvCase{"HeaderNamesATwice", "Question,A,B,C,D,a,Answer\n", {}, "the header names A twice, in columns B and F", 1},
@@ -126,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LoneCarriageReturn", std::string(header) + "Q1,a,b,c,d,A\rQ2,a,b,c,d,A\r", {},
                 "a carriage return without a line feed", 2},
         CsvCase{"Jet3CannotHold", std::string(header) + "Q1,a,b,c,d,A\nQ2,a,b,\xC4\x81,d,A\n", {},
-                "the text in column \"C\" holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
+                "the text in column D (C) holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store", 3}),
     [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 } // namespace

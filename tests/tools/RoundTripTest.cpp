@@ -1,6 +1,7 @@
 #include "CheckedQuestionRows.h"
-#include "QuestionBuild.h"
+#include "NamedCase.h"
 #include "QuestionDump.h"
+#include "QuestionFileWriter.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,15 @@ struct RoundTripCase {
     std::string csv;   // already in the form dump writes: CR LF, quotes only where needed
 };
 
-// Test names already say which case ran; gtest would print the raw bytes.
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;
 
 class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 
 std::string buildAndDump(const std::string& csv, jet::Version format, const TemporaryFolder& dir)
 {
     std::stringbuf text(csv, std::ios::in);
-    CheckedQuestionRows rows(text, format);   // the rows as build hands them over
-    jet::writeDatabase(dir / "data.dat", questionTableShape(), [&] { return rows.next(); }, format);
+    CheckedQuestionRows rows(text);   // the rows as build hands them over
+    writeQuestionFile(dir / "data.dat", rows, format, true);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
 }
 

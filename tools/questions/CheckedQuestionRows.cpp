@@ -1,6 +1,6 @@
 #include "CheckedQuestionRows.h"
 
-#include "QuestionBuild.h"
+#include "QuestionFile.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 std::vector<jet::Column> builtColumns()
 {
     std::vector<jet::Column> columns;
-    for (const auto name : questionHeader)
+    for (const auto name : questionColumnNames)
         columns.push_back({std::string(name), jet::ColumnType::Text, static_cast<int>(columns.size())});
     return columns;
 }
@@ -27,12 +27,9 @@ std::vector<jet::Value> valuesOf(const QuestionRow& row)
 
 } // namespace
 
-CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv, jet::Version format)
-    : m_csv(csv), m_format(format), m_checker(builtColumns())
-{
-}
+CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv) : m_csv(csv), m_checker(builtColumns()) {}
 
-const std::vector<std::optional<std::string>>* CheckedQuestionRows::next()
+const jet::TextRow* CheckedQuestionRows::next()
 {
     std::optional<QuestionRow> row = m_csv.next();
     if (!row) {
@@ -40,7 +37,7 @@ const std::vector<std::optional<std::string>>* CheckedQuestionRows::next()
             m_findings = std::move(m_checker).findings();
         return nullptr;
     }
-    checkStorable(*row, m_format);
+    m_lastLine = row->line;
     if (m_checker.rowCount() <= rowsPlayed)
         m_lines.push_back(row->line);
     if (m_checker.rowCount() < rowsPlayed)
@@ -61,7 +58,7 @@ std::vector<std::string> CheckedQuestionRows::findings(const std::string& csvPat
         const bool fault = f.severity == Finding::Severity::Fault;
         const int line = f.row ? m_lines[*f.row] : 0;
         out.push_back(csvPlace(csvPath, line) + (fault && !faultsAsWarnings ? " fault: " : " warning: ") +
-                      (f.column ? m_csv.columnName(*f.column) + ": " : "") + f.message);
+                      (f.column ? columnName(*f.column) + ": " : "") + f.message);
     }
     const std::size_t count = m_checker.rowCount();
     if (count > rowsPlayed)

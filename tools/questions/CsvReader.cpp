@@ -164,6 +164,8 @@ std::string CsvReader::quotedField()
         field += static_cast<char>(c);
     }
     const int after = peek();
+    if (after == '\t')
+        throw CsvError(m_line, m_column, "a tab after the closing quote of a field; " + std::string(notTabsHint));
     if (after != end && after != m_separator && after != '\r' && after != '\n')
         throw CsvError(m_line, m_column,
                        std::string("text after the closing quote of a field; write a quote inside a quoted field "

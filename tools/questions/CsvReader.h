@@ -5,6 +5,7 @@
 #include <optional>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz::questions {
@@ -23,6 +24,9 @@ private:
     int m_column;
     std::string m_message;
 };
+
+// What a file separated by tabs is told, wherever the tabs give it away.
+constexpr std::string_view notTabsHint = "separate the fields with commas or semicolons, not tabs";
 
 struct CsvRecord {
     int line;                          // the line the record starts on, from 1

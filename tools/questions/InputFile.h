@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileio/FileDescriptor.h"
+#include "FileDescriptor.h"
 
 #include <array>
 #include <streambuf>

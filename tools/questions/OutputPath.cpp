@@ -35,6 +35,8 @@ std::string kindOf(mode_t mode)
 
 fs::path replaceableTarget(const fs::path& path)
 {
+    if (path.empty())
+        throw DataError("not written: the name of the file to write is empty");
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT)

@@ -5,7 +5,6 @@
 #include "jet/Utf8.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quiz::questions {
 namespace {
@@ -50,11 +49,12 @@ std::string describeLetter(const jet::Value& v)
 // Empty when an answer button can match the letter.
 std::string letterFault(const jet::Value& v)
 {
-    static constexpr std::array<std::string_view, 4> letters = {"A", "B", "C", "D"};
-    if (v.isText() && std::ranges::find(letters, v.text) != letters.end())
+    if (v.isText() && std::ranges::find(answerLetters, v.text) != answerLetters.end())
         return {};
-    return describeLetter(v) + ", not exactly one of \"A\", \"B\", \"C\", \"D\"; no answer to this question "
-                               "can be right";
+    std::string letters;
+    for (const std::string_view letter : answerLetters)
+        letters += (letters.empty() ? "\"" : ", \"") + std::string(letter) + "\"";
+    return describeLetter(v) + ", not exactly one of " + letters + "; no answer to this question can be right";
 }
 
 } // namespace

@@ -31,9 +31,10 @@ std::string spreadsheetColumn(std::size_t position)
 
 std::string nameList()
 {
+    constexpr std::size_t count = questionColumnNames.size();
     std::string out;
-    for (std::size_t i = 0; i < questionHeader.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == questionHeader.size() ? " and " : ", ") + std::string(questionHeader[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        out += (i == 0 ? "" : i + 1 == count ? " and " : ", ") + std::string(questionColumnNames[i]);
     return out;
 }
 
@@ -56,20 +57,20 @@ void QuestionCsvReader::readHeader()
         m_names.pop_back();
     m_width = m_names.size();
 
-    std::array<std::optional<std::size_t>, 6> found;
+    std::array<std::optional<std::size_t>, questionColumnNames.size()> found;
     for (std::size_t field = 0; field < m_width; ++field) {
         const std::string where = "column " + spreadsheetColumn(field) + " of the header";
         if (m_names[field].empty())
             throw CsvError(header->line, 0, where + " has no name" + needed);
         const auto known = std::ranges::find_if(
-            questionHeader, [&](std::string_view name) { return jet::sameName(name, m_names[field]); });
-        if (known == questionHeader.end())
+            questionColumnNames, [&](std::string_view name) { return jet::sameName(name, m_names[field]); });
+        if (known == questionColumnNames.end())
             throw CsvError(header->line, 0,
                            where + " is \"" + m_names[field] + "\", which is none of " + nameList() +
                                (m_names[field].find('\t') != std::string::npos
-                                    ? "; separate the fields with commas or semicolons, not tabs"
+                                    ? "; " + std::string(notTabsHint)
                                     : ""));
-        auto& slot = found[static_cast<std::size_t>(known - questionHeader.begin())];
+        auto& slot = found[static_cast<std::size_t>(known - questionColumnNames.begin())];
         if (slot)
             throw CsvError(header->line, 0, "the header names " + std::string(*known) + " twice, in columns " +
                                                 spreadsheetColumn(*slot) + " and " + spreadsheetColumn(field));
@@ -77,7 +78,8 @@ void QuestionCsvReader::readHeader()
     }
     for (std::size_t column = 0; column < found.size(); ++column) {
         if (!found[column])
-            throw CsvError(header->line, 0, "the header has no column " + std::string(questionHeader[column]) + needed);
+            throw CsvError(header->line, 0,
+                           "the header has no column " + std::string(questionColumnNames[column]) + needed);
         m_positions[column] = *found[column];
     }
 }
@@ -134,7 +136,7 @@ QuestionRow QuestionCsvReader::rowOf(const CsvRecord& record) const
     QuestionRow row{record.line, {}, std::nullopt};
     for (std::size_t column = 0; column < row.texts.size(); ++column)
         row.texts[column] = fields[m_positions[column]];
-    if (const std::string& letter = fields[m_positions[5]]; !letter.empty())
+    if (const std::string& letter = fields[m_positions[letterPosition]]; !letter.empty())
         row.letter = letter;
     return row;
 }

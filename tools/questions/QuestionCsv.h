@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CsvReader.h"
+#include "QuestionFile.h"
+#include "QuestionRow.h"
 
 #include <array>
 #include <optional>
@@ -11,22 +13,9 @@
 
 namespace quiz::questions {
 
-// The columns of a question CSV, in the order the table stores them: the game's five named
-// columns, then the letter column. The header may name them in any order and any case.
-inline constexpr std::array<std::string_view, 6> questionHeader = {"Question", "A", "B", "C", "D", "Answer"};
-
-// A Jet text column holds at most this many characters.
-inline constexpr std::size_t maxTextLength = 255;
-
-struct QuestionRow {
-    int line;                            // where the row starts in its CSV file
-    std::array<std::string, 5> texts;    // Question, A, B, C, D
-    std::optional<std::string> letter;   // an empty cell is NULL
-    bool operator==(const QuestionRow&) const = default;
-};
-
-// Reads a question CSV one row at a time. The constructor reads the header; it and next() throw
-// CsvError for a header without the six names, a row that does not fit the header and a text
+// Reads a question CSV one row at a time. Its header names the question file's columns
+// (questionColumnNames) in any order and any case. The constructor reads the header; it and next()
+// throw CsvError for a header without the six names, a row that does not fit the header and a text
 // too long for a column. Empty rows at the end of the file are dropped.
 class QuestionCsvReader {
 public:
@@ -44,7 +33,7 @@ private:
     QuestionRow rowOf(const CsvRecord& record) const;
 
     CsvReader m_csv;
-    std::array<std::size_t, 6> m_positions{};   // the field of each table column
+    std::array<std::size_t, questionColumnNames.size()> m_positions{};   // the field of each table column
     std::vector<std::string> m_names;           // the header's names, as written
     std::size_t m_width = 0;                    // fields up to the last named one
     // Rows with every field empty, held back until a row with text follows: at the end of the

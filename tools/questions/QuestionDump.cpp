@@ -3,7 +3,7 @@
 #include "CsvWriter.h"
 #include "DataError.h"
 #include "QuestionColumns.h"
-#include "QuestionCsv.h"
+#include "QuestionFile.h"
 
 namespace quiz::questions {
 namespace {
@@ -38,7 +38,7 @@ std::string dumpQuestions(const jet::Database& db)
         throw DataError("the table \"" + table.name() + "\" has no sixth column for the letter; dump --table "
                         "shows what it has");
 
-    std::string out = csvLine({questionHeader.begin(), questionHeader.end()});
+    std::string out = csvLine({questionColumnNames.begin(), questionColumnNames.end()});
     auto cursor = table.rows();
     while (const auto row = cursor.next()) {
         std::vector<std::string> fields;

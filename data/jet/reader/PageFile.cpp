@@ -1,7 +1,8 @@
 #include "jet/reader/PageFile.h"
 
-#include "jet/Error.h"
+#include "FileMessages.h"
 #include "jet/Bytes.h"
+#include "jet/Error.h"
 #include "jet/Rc4.h"
 
 #include <algorithm>
@@ -22,14 +23,14 @@ std::shared_ptr<PageFile> PageFile::open(const std::filesystem::path& path)
 {
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
-        throw Error("'" + path.string() + "' cannot be opened");
+        throw Error(quoted(path) + " cannot be opened");
     std::shared_ptr<PageFile> file(new PageFile(path, std::move(stream)));
     file->readHeader();
     return file;
 }
 
 PageFile::PageFile(const std::filesystem::path& path, std::ifstream stream)
-    : m_name(path.string()), m_stream(std::move(stream))
+    : m_path(path), m_stream(std::move(stream))
 {
     m_stream.seekg(0, std::ios::end);
     const auto end = m_stream.tellg();
@@ -40,7 +41,7 @@ PageFile::PageFile(const std::filesystem::path& path, std::ifstream stream)
 
 void PageFile::fail(std::string_view fault) const
 {
-    throw Error("'" + m_name + "' " + std::string(fault));
+    throw Error(quoted(m_path) + " " + std::string(fault));
 }
 
 void PageFile::damaged(std::string_view what) const
@@ -73,7 +74,7 @@ void PageFile::readHeader()
         std::min<std::uintmax_t>(m_fileSize / m_layout->pageSize, UINT32_MAX));
     // Jet grows a file by whole pages, so a partial last page means an unfinished copy.
     if (m_fileSize % m_layout->pageSize != 0)
-        fail("is cut short at page " + std::to_string(m_pageCount));
+        fail(cutShortAtPage(m_pageCount));
 
     // Page 0 is never masked with the database key; its header area has its own fixed mask.
     Page header = *page(0);
@@ -104,7 +105,7 @@ std::shared_ptr<const Page> PageFile::page(std::uint32_t number)
 std::shared_ptr<const Page> PageFile::readPage(std::uint32_t number)
 {
     if (number >= m_pageCount)
-        fail("is cut short at page " + std::to_string(number));
+        fail(cutShortAtPage(number));
     const std::size_t size = m_layout->pageSize;
     auto page = std::make_shared<Page>(size);
     m_stream.clear();

@@ -44,7 +44,7 @@ private:
         std::shared_ptr<const Page> page;
     };
 
-    std::string m_name;
+    std::filesystem::path m_path;
     std::ifstream m_stream;
     std::uintmax_t m_fileSize = 0;
     Version m_version = Version::Jet3;

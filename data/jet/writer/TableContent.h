@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jet/Format.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace quiz::jet {
 
 struct TextColumn {
     std::string name;
-    int width = 255;   // characters, 1 to 255
+    int width = static_cast<int>(maxTextWidth);   // characters, 1 to maxTextWidth
 };
 
 // A row of text cells. Values are UTF-8; nullopt is NULL, distinct from "".

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t maxNameLength = 64;
 constexpr std::size_t maxColumns = 255;
-constexpr std::size_t maxWidth = 255;
 
 std::string formatName(Version format)
 {
@@ -69,9 +68,9 @@ OutputTable schemaOf(const TableShape& content, Version format)
         checkName(column.name, "the column", format);
         if (!seen.insert(folded(column.name)).second)
             throw Error("the column name \"" + column.name + "\" is used twice");
-        if (column.width < 1 || static_cast<std::size_t>(column.width) > maxWidth)
+        if (column.width < 1 || static_cast<std::size_t>(column.width) > maxTextWidth)
             throw Error("the column \"" + column.name + "\" has width " + std::to_string(column.width) +
-                            "; a text column holds 1 to " + std::to_string(maxWidth) + " characters");
+                            "; a text column holds 1 to " + std::to_string(maxTextWidth) + " characters");
         const int bytesPerCharacter = format == Version::Jet3 ? 1 : 2;
         schema.columns.push_back({column.name, ColumnType::Text,
                                   static_cast<std::uint16_t>(column.width * bytesPerCharacter),
@@ -104,6 +103,8 @@ std::span<const std::optional<std::string_view>> UserTableEncoder::storedRow(con
         try {
             m_texts[i] = encodeText(*row[i], m_format, m_schema.columns[i].compressible);
         } catch (const TextFault& fault) {
+            if (fault.kind == TextFault::Kind::NotInCodePage)
+                throw UnstorableCharacter(where() + faultText(fault, m_format), index, i, fault.codePoint);
             throw Error(where() + faultText(fault, m_format));
         }
         if (m_texts[i].length > static_cast<std::size_t>(column.width))

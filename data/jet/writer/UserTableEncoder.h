@@ -13,7 +13,8 @@
 namespace quiz::jet {
 
 // The caller's table as Jet stores it: checks names and widths up front, then turns one row at a
-// time into stored cells. Every Error names the row (counted from 1) and the column.
+// time into stored cells. Every Error names the row (counted from 1) and the column; a character
+// the format lacks throws UnstorableCharacter.
 class UserTableEncoder {
 public:
     UserTableEncoder(TableShape shape, Version format);

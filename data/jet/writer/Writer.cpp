@@ -1,24 +1,41 @@
 #include "jet/writer/Writer.h"
 
-#include "fileio/FileReplacement.h"
+#include "FileReplacement.h"
 #include "jet/Error.h"
 #include "jet/Layout.h"
 #include "jet/writer/DatabaseBuilder.h"
 
-#include <chrono>
+#include <sys/stat.h>
+
 #include <ctime>
 #include <exception>
+#include <optional>
 
 namespace quiz::jet {
 namespace {
 
-double jetDateNow()
+double jetDate(std::int64_t seconds)
 {
+    return static_cast<double>(unixEpochDay) + static_cast<double>(seconds) / static_cast<double>(secondsPerDay);
+}
+
+double jetDateOf(CreationTime created)
+{
+    if (created)
+        return jetDate(*created);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return static_cast<double>(unixEpochDay) +
-           static_cast<double>(now + local.tm_gmtoff) / static_cast<double>(secondsPerDay);
+    return jetDate(now + local.tm_gmtoff);
+}
+
+// A file that is replaced keeps its permissions; a new one gets what the umask leaves.
+std::optional<std::filesystem::perms> permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<std::filesystem::perms>(status.st_mode & 07777);
 }
 
 const char* stepWords(fileio::ReplacementStep step)
@@ -36,16 +53,18 @@ const char* stepWords(fileio::ReplacementStep step)
 
 } // namespace
 
-void writeDatabase(const std::filesystem::path& path, const TableContent& table, Version format)
+void writeDatabase(const std::filesystem::path& path, const TableContent& table, Version format,
+                   CreationTime created)
 {
     std::size_t next = 0;
     writeDatabase(
         path, TableShape{table.name, table.columns},
-        [&]() -> const TextRow* { return next < table.rows.size() ? &table.rows[next++] : nullptr; }, format);
+        [&]() -> const TextRow* { return next < table.rows.size() ? &table.rows[next++] : nullptr; }, format,
+        created);
 }
 
 void writeDatabase(const std::filesystem::path& path, const TableShape& shape, const RowSource& rows,
-                   Version format)
+                   Version format, CreationTime created)
 {
     if (format != Version::Jet3 && format != Version::Jet4)
         throw Error("cannot write " + path.string() + ": only Jet 3 and Jet 4 files can be written");
@@ -62,14 +81,20 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
     };
     std::optional<fileio::ReplacementFailure> failure;
     try {
-        failure = fileio::replaceFileWith(path, [&](int descriptor) {
-            buildDatabase(shape, guarded, format, jetDateNow(),
-                          [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-                              fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
-                          });
-        });
+        failure = fileio::replaceFileWith(
+            path,
+            [&](int descriptor) {
+                buildDatabase(shape, guarded, format, jetDateOf(created),
+                              [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                                  fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                              });
+            },
+            {permissionsOf(path)});
     } catch (const SourceStopped&) {
         std::rethrow_exception(sourceFailure);
+    } catch (const UnstorableCharacter& error) {
+        throw UnstorableCharacter("cannot write " + path.string() + ": " + error.what(), error.row(), error.column(),
+                                  error.character());
     } catch (const Error& error) {
         throw Error("cannot write " + path.string() + ": " + error.what());
     }

@@ -1,7 +1,7 @@
 #include "FormatSniffer.h"
 
 #include "AikenLine.h"
-#include "QuestionCsv.h"
+#include "QuestionFile.h"
 #include "jet/reader/Names.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ bool looksLikeQuestionCsv(std::string_view text)
 {
     const std::string_view header = text.substr(0, text.find('\n'));
     return std::ranges::any_of(std::array{',', ';'}, [&](char separator) {
-        std::array<bool, questionHeader.size()> named{};
+        std::array<bool, questionColumnNames.size()> named{};
         for (std::size_t from = 0; from <= header.size();) {
             const auto end = std::min(header.find(separator, from), header.size());
             std::string_view field = trimmed(header.substr(from, end - from));
@@ -94,10 +94,10 @@ bool looksLikeQuestionCsv(std::string_view text)
             if (field.empty())
                 continue;
             const auto known =
-                std::ranges::find_if(questionHeader, [&](std::string_view name) { return jet::sameName(name, field); });
-            if (known == questionHeader.end())
+                std::ranges::find_if(questionColumnNames, [&](std::string_view name) { return jet::sameName(name, field); });
+            if (known == questionColumnNames.end())
                 return false;
-            named[static_cast<std::size_t>(known - questionHeader.begin())] = true;
+            named[static_cast<std::size_t>(known - questionColumnNames.begin())] = true;
         }
         return std::ranges::all_of(named, [](bool n) { return n; });
     });

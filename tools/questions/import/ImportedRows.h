@@ -2,7 +2,7 @@
 
 #include "AnswerPlacement.h"
 #include "ImportedQuestion.h"
-#include "QuestionCsv.h"
+#include "QuestionRow.h"
 #include "QuestionSkip.h"
 #include "SkipTally.h"
 

@@ -1,6 +1,6 @@
 #include "QuestionRules.h"
 
-#include "QuestionCsv.h"
+#include "QuestionFile.h"
 #include "SkipReasons.h"
 #include "jet/Utf8.h"
 #include "jet/reader/Names.h"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiz::questions {
+
+// How a call of the tool ends: its exit status.
+enum class Status { Ok = 0, Faults = 1, Failed = 2 };
+
+// A call the tool cannot make sense of; answered with its message and the usage.
+struct UsageError {
+    std::string message;
+};
+
+// One call as the command line gives it: the command, its operands, and the options given, by
+// their long name (a flag without a value). Options may stand before or after the command.
+struct Call {
+    std::string command;
+    std::vector<std::string> operands;
+    std::map<std::string, std::optional<std::string>, std::less<>> options;
+
+    bool has(std::string_view option) const { return options.contains(option); }
+    // The value given to the option, the last one when it was given twice; nullopt when none was.
+    std::optional<std::string> value(std::string_view option) const;
+};
+
+// An option the tool takes: `--table NAME` or `--table=NAME`, or a flag such as `--allow-faults`.
+// One that belongs to no command answers the call alone (--help, --version).
+struct Option {
+    std::string_view name;
+    std::string_view shortName;   // "-h" for --help; empty for none
+    std::string_view value;       // what it takes, as the usage writes it ("NAME"); empty for a flag
+    std::string_view command;     // the command it belongs to; empty for none
+    std::string_view help;        // its line in the help
+};
+
+// A command of the tool: what its usage shows, its paragraph in the help, and what runs it once
+// the call has as many operands as `operands` names.
+struct Command {
+    std::string_view name;
+    std::string_view operands;   // "QUESTIONS.csv data.dat"
+    std::string_view help;
+    Status (*run)(const Call& call, std::ostream& out, std::ostream& err);
+
+    std::size_t operandCount() const;
+};
+
+// Reads the arguments (without the program name) against the options the tool takes. Throws
+// UsageError for an unknown option, a value missing or given to a flag, no command, or an option
+// of another command; with an option that answers alone, the command is not looked at.
+Call parseCall(const std::vector<std::string>& args, std::span<const Option> options);
+
+} // namespace quiz::questions

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Call.h"
+
+#include <ostream>
+
+namespace quiz::questions {
+
+// check data.dat: every fault a player would meet in the question file, and the warnings.
+Status runCheck(const Call& call, std::ostream& out, std::ostream& err);
+
+// dump data.dat: the questions as CSV that build takes back; with --table, any table.
+Status runDump(const Call& call, std::ostream& out, std::ostream& err);
+
+} // namespace quiz::questions
