@@ -1,13 +1,14 @@
-# quiz_fuzz_test(NAME target SOURCES files... [INCLUDES dirs...] [LIBRARIES libs...] SEEDS files...
-#                [RUNS n] [MAX_TIME seconds] [MAX_LEN bytes])
+# quiz_fuzz_test(NAME target TEST area.fuzz_what SOURCES files... [INCLUDES dirs...] [LIBRARIES libs...]
+#                SEEDS files... [RUNS n] [MAX_TIME seconds] [MAX_LEN bytes])
 # A parser of outside bytes under libFuzzer (clang only), built from its own sources so they carry
 # the fuzzer's coverage instrumentation, and a short fixed-seed session in CTest over a fresh copy
-# of the seeds; the memory limits turn unbounded memory into a failure.
+# of the seeds; the memory limits turn unbounded memory into a failure. The CTest names follow the
+# tree's <area>.<what>: TEST for the run, TEST_corpus for the copy of the seeds.
 function(quiz_fuzz_test)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 0 fuzz "" "NAME;RUNS;MAX_TIME;MAX_LEN" "SOURCES;INCLUDES;LIBRARIES;SEEDS")
+  cmake_parse_arguments(PARSE_ARGV 0 fuzz "" "NAME;TEST;RUNS;MAX_TIME;MAX_LEN" "SOURCES;INCLUDES;LIBRARIES;SEEDS")
   if(NOT fuzz_RUNS)
     set(fuzz_RUNS 100000)
   endif()
@@ -26,13 +27,13 @@ function(quiz_fuzz_test)
   target_link_libraries(${fuzz_NAME} PRIVATE ${fuzz_LIBRARIES} quiz_warnings)
 
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${fuzz_NAME})
-  add_test(NAME ${fuzz_NAME}_corpus COMMAND sh -c
+  add_test(NAME ${fuzz_TEST}_corpus COMMAND sh -c
     "rm -rf '${dir}' && mkdir -p '${dir}/found' '${dir}/seeds' && cp \"$@\" '${dir}/seeds'"
     copy-seeds ${fuzz_SEEDS})
-  set_tests_properties(${fuzz_NAME}_corpus PROPERTIES FIXTURES_SETUP ${fuzz_NAME}_corpus)
-  add_test(NAME ${fuzz_NAME}
+  set_tests_properties(${fuzz_TEST}_corpus PROPERTIES FIXTURES_SETUP ${fuzz_TEST}_corpus)
+  add_test(NAME ${fuzz_TEST}
     COMMAND ${fuzz_NAME} -runs=${fuzz_RUNS} -seed=20261218 -timeout=5 -max_total_time=${fuzz_MAX_TIME} ${max_len}
             -rss_limit_mb=1024 -malloc_limit_mb=64 -artifact_prefix=${dir}/ ${dir}/found ${dir}/seeds)
-  set_tests_properties(${fuzz_NAME} PROPERTIES FIXTURES_REQUIRED ${fuzz_NAME}_corpus
+  set_tests_properties(${fuzz_TEST} PROPERTIES FIXTURES_REQUIRED ${fuzz_TEST}_corpus
                        TIMEOUT ${fuzz_MAX_TIME}0)
 endfunction()
