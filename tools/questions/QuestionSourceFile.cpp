@@ -23,7 +23,7 @@ const SourceFormat& formatOf(InputFile& file, const SourceOptions& options)
     const auto format = import::sniffFormat(head, std::filesystem::path(file.path()).extension().string());
     if (!format)
         throw DataError(file.path() + ": cannot tell which format the questions are in; give --from and one of " +
-                        formatNames("or"));
+                        formatNames());
     return sourceFormatOf(*format);
 }
 

@@ -9,17 +9,25 @@
 
 namespace quiz::questions {
 
-// Runs `read` and gives what it returns; a fault it meets at a line of the file (CsvError,
-// import::SourceError) leaves as quiz::DataError "FILE:LINE:COLUMN: message", in the author's terms.
+// A fault at a line of a file (CsvError, import::SourceError) in the author's terms:
+// "FILE:LINE:COLUMN: message".
+template <class Fault>
+DataError namedFault(const std::string& path, const Fault& fault)
+{
+    return DataError(filePlace(path, fault.line(), fault.column()) + ' ' + fault.message());
+}
+
+// Runs `read` and gives what it returns; a fault it meets at a line of the file leaves as
+// quiz::DataError, named.
 template <class Read>
 auto namingFaultsIn(const std::string& path, Read&& read) -> decltype(read())
 {
     try {
         return read();
     } catch (const CsvError& e) {
-        throw DataError(filePlace(path, e.line(), e.column()) + ' ' + e.message());
+        throw namedFault(path, e);
     } catch (const import::SourceError& e) {
-        throw DataError(filePlace(path, e.line(), e.column()) + ' ' + e.message());
+        throw namedFault(path, e);
     }
 }
 

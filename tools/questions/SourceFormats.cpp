@@ -9,12 +9,11 @@ const SourceFormat& sourceFormatOf(import::Format format)
     return *std::ranges::find(sourceFormats, format, &SourceFormat::format);
 }
 
-std::string formatNames(std::string_view last)
+std::string formatNames()
 {
     std::string out;
     for (std::size_t i = 0; i < sourceFormats.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == sourceFormats.size() ? " " + std::string(last) + " " : ", ") +
-               std::string(sourceFormats[i].name);
+        out += (i == 0 ? "" : i + 1 == sourceFormats.size() ? " or " : ", ") + std::string(sourceFormats[i].name);
     return out;
 }
 

@@ -39,8 +39,8 @@ consteval bool namesEveryFormat(std::string_view text)
 
 const SourceFormat& sourceFormatOf(import::Format format);
 
-// "csv, moodle, gift, aiken, opentrivia or kvtml", with `last` before the last.
-std::string formatNames(std::string_view last);
+// "csv, moodle, gift, aiken, opentrivia or kvtml".
+std::string formatNames();
 
 // The start of every Access file, Jet 3 ("Standard Jet DB") or later ("Standard ACE DB").
 bool startsLikeAccess(std::string_view head);

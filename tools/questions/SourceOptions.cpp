@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace quiz::questions {
 namespace {
@@ -14,7 +15,7 @@ import::Format formatOf(const std::string& name)
 {
     const auto known = std::ranges::find(sourceFormats, name, &SourceFormat::name);
     if (known == sourceFormats.end())
-        throw UsageError{"--from takes " + formatNames("or") + ", not " + name};
+        throw UsageError{"--from takes " + formatNames() + ", not " + name};
     return known->format;
 }
 
