@@ -7,7 +7,7 @@ mode=${1:-play}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libsndfile1-dev libfontconfig-dev libxcb1-dev
-          help2man fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+          libexpat1-dev nlohmann-json3-dev help2man fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file binutils gzip)
 fi
@@ -15,7 +15,8 @@ if [ "$mode" = test ]; then
   packages+=(lintian desktop-file-utils appstream libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
              xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates openbox
              dbus-daemon at-spi2-core python3-pyatspi groff-base
-             exfat-fuse exfatprogs)
+             exfat-fuse exfatprogs
+             time libxml2-utils sqlite3)   # the question tool's benches (bench/questions/)
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi

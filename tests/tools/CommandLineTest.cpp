@@ -3,6 +3,7 @@
 #include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
+#include "ToolCase.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-namespace quiz::questions {
+namespace quiz::questions::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,14 +31,6 @@ using test::readFile;
 using test::TemporaryFolder;
 using test::writeFile;
 using namespace std::string_literals;
-
-// Runs the built program with `dir` as its working folder, as an author would.
-test::ProcessOutput run(const TemporaryFolder& dir, const std::vector<std::string>& args)
-{
-    std::vector<std::string> argv{QUESTIONS_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProgramIn(dir.path(), argv);
-}
 
 std::string questionsCsv(int rows, const std::function<void(int, std::string&)>& edit = {})
 {
@@ -63,21 +56,12 @@ const std::string longQuestion = questionsCsv(36, [](int i, std::string& line) {
 });
 const std::string fiveFieldsOnLine3 = "Question,A,B,C,D,Answer\r\nQ,a,b,c,d,A\r\nQ,a,b,c,A\r\n";
 const std::string jet3CannotHold = "Question,A,B,C,D,Answer\r\nQ \xC4\x81,a,b,c,d,A\r\n";
-
-struct CliCase {
-    const char* name;
-    std::map<std::string, std::string> files;       // written into the folder first: name, text
-    std::vector<std::vector<std::string>> before;   // calls that must succeed first
-    std::vector<std::string> args;
-    int status;
-    std::string out;   // a part of standard output
-    std::string err;   // a part of standard error
-    std::function<void(const TemporaryFolder&)> after = {};
-};
+const std::string jet3CannotHoldRow5 = questionsCsv(36, [](int i, std::string& line) {
+    if (i == 5)
+        line.insert(0, "\xC4\x81 ");
+});
 
 using test::PrintTo;
-
-class CommandLineTest : public ::testing::TestWithParam<CliCase> {};
 
 // Access files made elsewhere, copied into the folder of a case that names one.
 const std::string nwind = "nwind.mdb";
@@ -179,9 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"BuildFailureKeepsTheOldFile", {{"bad.csv", fiveFieldsOnLine3}, {"data.dat", "old"}}, {},
                 {"build", "bad.csv", "data.dat"}, 2, "", "bad.csv:3: 5 fields",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(readFile(dir / "data.dat"), "old"); }},
-        CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {}, {"build", "q.csv", "new.dat"}, 2, "",
-                "q.csv:2: the text in column A (Question) holds",
+        CliCase{"BuildFailureWritesNothing", {{"q.csv", jet3CannotHold}}, {},
+                {"build", "q.csv", "new.dat", "--format", "jet3"}, 2, "",
+                "q.csv:2: the text in column A (Question) holds \"\xC4\x81\" (U+0101), which Jet 3 cannot store",
                 [](const TemporaryFolder& dir) { EXPECT_EQ(namesIn(dir), std::vector<std::string>{"q.csv"}); }},
+        CliCase{"BuildChoosesJet4ByItself", {{"q.csv", jet3CannotHoldRow5}}, {}, {"build", "q.csv", "data.dat"}, 0,
+                "data.dat: 36 questions written (Jet 4: chosen for text Jet 3 cannot store, first at q.csv:6:)\n", "",
+                [](const TemporaryFolder& dir) { EXPECT_EQ(run(dir, {"dump", "data.dat"}).out, jet3CannotHoldRow5); }},
         CliCase{"BuildNulNamesLineAndColumn", {{"q.csv", "Question,A,B,C,D,Answer\nQ1,a\0b,b,c,d,A\n"s}}, {},
                 {"build", "q.csv", "d.dat"}, 2, "", "q.csv:2:5: a NUL byte, shown here as \\0: \"a\\0\""},
         CliCase{"BuildOverItsOwnInputRefused", {{"good.csv", good}}, {}, {"build", "good.csv", "./good.csv"}, 2, "",
@@ -223,21 +211,6 @@ TEST(CommandLineMessages, MissingInputNamedOnce)
     EXPECT_EQ(r.exitStatus, 2);
     EXPECT_EQ(r.err, "none.csv: cannot be read: No such file or directory\n");
     EXPECT_TRUE(dir.fileNames().empty());
-}
-
-// Runs the tool in `dir` as a repeatable build does, SOURCE_DATE_EPOCH set, in time zone `zone`.
-test::ProcessOutput runAt(const TemporaryFolder& dir, const std::string& epoch, const char* zone,
-                          const std::vector<std::string>& args)
-{
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", QString::fromStdString(epoch));
-    environment.insert("TZ", zone);
-    process.setProcessEnvironment(environment);
-    std::vector<std::string> argv{QUESTIONS_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProgram(process, argv);
 }
 
 // Guards against a build stamping the file with the time it ran, or with the local time, when
@@ -378,4 +351,4 @@ INSTANTIATE_TEST_SUITE_P(Modes, KeptModeTest,
                          });
 
 } // namespace
-} // namespace quiz::questions
+} // namespace quiz::questions::cli

@@ -1,4 +1,5 @@
 #include "CheckedQuestionRows.h"
+#include "CsvRows.h"
 #include "NamedCase.h"
 #include "QuestionCsv.h"
 #include "QuestionFileWriter.h"
@@ -35,7 +36,8 @@ std::vector<QuestionRow> build(const CsvCase& c)
 {
     auto rows = readQuestionCsv(c.text);
     std::stringbuf text(c.text, std::ios::in);
-    CheckedQuestionRows checked(text);
+    CsvRows source(text, "q.csv");
+    CheckedQuestionRows checked(source);
     const test::TemporaryFolder folder;
     writeQuestionFile(folder / "data.dat", checked, c.format, true);
     return rows;
@@ -60,6 +62,10 @@ TEST_P(QuestionCsvTest, ReadsRowsOrNamesTheLine)
         EXPECT_NE(e.message().find(c.error), std::string::npos) << e.message();
         EXPECT_EQ(e.line(), c.line) << e.message();
         EXPECT_EQ(e.column(), c.column) << e.message();
+    } catch (const UnstorableText& e) {   // the writer's refusal, named as the row source names places
+        EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        EXPECT_EQ(e.place(), "q.csv:" + std::to_string(c.line) + ":") << e.what();
+        EXPECT_EQ(c.column, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CheckedQuestionRows.h"
+#include "CsvRows.h"
 #include "NamedCase.h"
 #include "QuestionDump.h"
 #include "QuestionFileWriter.h"
@@ -27,7 +28,8 @@ class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
 std::string buildAndDump(const std::string& csv, jet::Version format, const TemporaryFolder& dir)
 {
     std::stringbuf text(csv, std::ios::in);
-    CheckedQuestionRows rows(text);   // the rows as build hands them over
+    CsvRows source(text, "q.csv");
+    CheckedQuestionRows rows(source);   // the rows as build hands them over
     writeQuestionFile(dir / "data.dat", rows, format, true);
     return dumpQuestions(jet::Database::open(dir / "data.dat"));
 }

@@ -11,6 +11,17 @@ std::optional<std::string> Call::value(std::string_view option) const
     return given == options.end() ? std::nullopt : given->second;
 }
 
+bool Option::belongsTo(std::string_view commandName) const
+{
+    for (std::size_t from = 0; from < command.size();) {
+        const std::size_t end = std::min(command.find(' ', from), command.size());
+        if (command.substr(from, end - from) == commandName)
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
 std::size_t Command::operandCount() const
 {
     return static_cast<std::size_t>(std::ranges::count(operands, ' ')) + 1;
@@ -52,7 +63,7 @@ Call parseCall(const std::vector<std::string>& args, std::span<const Option> opt
     if (call.command.empty())
         throw UsageError{"no command given"};
     for (const auto& [option, name] : given)
-        if (option->command != call.command)
+        if (!option->belongsTo(call.command))
             throw UsageError{"unknown option " + name + " for " + call.command};
     return call;
 }

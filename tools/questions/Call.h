@@ -32,13 +32,16 @@ struct Call {
 };
 
 // An option the tool takes: `--table NAME` or `--table=NAME`, or a flag such as `--allow-faults`.
-// One that belongs to no command answers the call alone (--help, --version).
+// One that belongs to no command answers the call alone (--help, --version); one may belong to
+// several.
 struct Option {
     std::string_view name;
     std::string_view shortName;   // "-h" for --help; empty for none
     std::string_view value;       // what it takes, as the usage writes it ("NAME"); empty for a flag
-    std::string_view command;     // the command it belongs to; empty for none
+    std::string_view command;     // the commands it belongs to, "build check"; empty for none
     std::string_view help;        // its line in the help
+
+    bool belongsTo(std::string_view commandName) const;
 };
 
 // A command of the tool: what its usage shows, its paragraph in the help, and what runs it once

@@ -27,11 +27,11 @@ std::vector<jet::Value> valuesOf(const QuestionRow& row)
 
 } // namespace
 
-CheckedQuestionRows::CheckedQuestionRows(std::streambuf& csv) : m_csv(csv), m_checker(builtColumns()) {}
+CheckedQuestionRows::CheckedQuestionRows(QuestionRowSource& source) : m_source(source), m_checker(builtColumns()) {}
 
 const jet::TextRow* CheckedQuestionRows::next()
 {
-    std::optional<QuestionRow> row = m_csv.next();
+    std::optional<QuestionRow> row = m_source.next();
     if (!row) {
         if (!m_findings)
             m_findings = std::move(m_checker).findings();
@@ -49,20 +49,26 @@ const jet::TextRow* CheckedQuestionRows::next()
     return &m_cells;
 }
 
-std::vector<std::string> CheckedQuestionRows::findings(const std::string& csvPath, bool faultsAsWarnings) const
+std::string CheckedQuestionRows::placeOf(std::size_t row) const
+{
+    return m_source.place(row < m_lines.size() ? m_lines[row] : m_lastLine);
+}
+
+std::vector<std::string> CheckedQuestionRows::findings(bool faultsAsWarnings) const
 {
     std::vector<std::string> out;
     if (!m_findings)
         return out;
     for (const Finding& f : *m_findings) {
         const bool fault = f.severity == Finding::Severity::Fault;
-        const int line = f.row ? m_lines[*f.row] : 0;
-        out.push_back(csvPlace(csvPath, line) + (fault && !faultsAsWarnings ? " fault: " : " warning: ") +
-                      (f.column ? columnName(*f.column) + ": " : "") + f.message);
+        const std::string column = f.column ? columnName(*f.column) : "";
+        out.push_back(m_source.place(f.row ? m_lines[*f.row] : 0) +
+                      (fault && !faultsAsWarnings ? " fault: " : " warning: ") +
+                      (column.empty() || f.message.starts_with(column) ? "" : column + ": ") + f.message);
     }
     const std::size_t count = m_checker.rowCount();
     if (count > rowsPlayed)
-        out.push_back(csvPlace(csvPath, m_lines[rowsPlayed]) + " warning: rows " + std::to_string(rowsPlayed + 1) +
+        out.push_back(m_source.place(m_lines[rowsPlayed]) + " warning: rows " + std::to_string(rowsPlayed + 1) +
                       " to " + std::to_string(count) + " are never played; the game plays sets 0 to 3, rows 1 to " +
                       std::to_string(rowsPlayed));
     return out;
@@ -73,11 +79,6 @@ std::size_t CheckedQuestionRows::faultCount() const
     if (!m_findings)
         return 0;
     return static_cast<std::size_t>(std::ranges::count(*m_findings, Finding::Severity::Fault, &Finding::severity));
-}
-
-std::string csvPlace(const std::string& path, int line, int column)
-{
-    return path + ':' + (line > 0 ? std::to_string(line) + ':' : "") + (column > 0 ? std::to_string(column) + ':' : "");
 }
 
 } // namespace quiz::questions

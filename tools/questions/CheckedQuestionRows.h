@@ -1,48 +1,45 @@
 #pragma once
 
 #include "QuestionCheck.h"
-#include "QuestionCsv.h"
+#include "QuestionRowSource.h"
 #include "jet/writer/TableContent.h"
 
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 namespace quiz::questions {
 
-// The rows of a question CSV on their way into a question file, one at a time in table order
-// (Question, A, B, C, D, letter), each checked as the game will meet it. Throws CsvError at the
-// first malformed line; findings() lists the rest once the last row is read.
+// The rows of a question CSV or bank on their way into a question file, one at a time in table
+// order (Question, A, B, C, D, letter), each checked as the game will meet it. Throws what the
+// source throws at the first malformed line; findings() lists the rest once the last row is read.
 class CheckedQuestionRows {
 public:
-    explicit CheckedQuestionRows(std::streambuf& csv);
+    explicit CheckedQuestionRows(QuestionRowSource& source);
 
     // The next row's cells, valid until the next call; nullptr after the last row.
     const jet::TextRow* next();
 
     std::size_t rowCount() const { return m_checker.rowCount(); }
-    // The CSV line of row `row` (from 0) of those handed out: a played row, or the last one, which
-    // is the one a writer refusing a text is storing.
-    int lineOf(std::size_t row) const { return row < m_lines.size() ? m_lines[row] : m_lastLine; }
-    // Where the author finds table column `column` in the spreadsheet: "column F (Answer)".
-    std::string columnName(std::size_t column) const { return m_csv.columnName(column); }
+    // Where row `row` (from 0) of those handed out stands in its file, "q.csv:12:": a played row,
+    // or the last one, which is the one a writer refusing a text is storing.
+    std::string placeOf(std::size_t row) const;
+    // How a message names table column `column`: "column F (Answer)", "answer A".
+    std::string columnName(std::size_t column) const { return m_source.columnName(column); }
 
     // "FILE:LINE: fault: column F (Answer): ...", faults first as the check lists them, then the
-    // rows that are never played. With faultsAsWarnings, a fault says "warning" instead.
-    std::vector<std::string> findings(const std::string& csvPath, bool faultsAsWarnings) const;
+    // rows that are never played. With faultsAsWarnings, a fault says "warning" instead. A column
+    // the message names already (a bank's "answer A") is not named again before it.
+    std::vector<std::string> findings(bool faultsAsWarnings) const;
     std::size_t faultCount() const;
 
 private:
-    QuestionCsvReader m_csv;
+    QuestionRowSource& m_source;
     QuestionChecker m_checker;
-    std::vector<int> m_lines;   // the CSV line of each played row, and of the first one never played
+    std::vector<int> m_lines;   // the line of each played row, and of the first one never played
     int m_lastLine = 0;
     jet::TextRow m_cells;
     std::optional<std::vector<Finding>> m_findings;
 };
-
-// "q.csv:12:" for a line of the CSV file (from 1), "q.csv:" for the file as a whole (line 0).
-std::string csvPlace(const std::string& path, int line, int column = 0);
 
 } // namespace quiz::questions

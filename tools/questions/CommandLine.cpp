@@ -3,6 +3,7 @@
 #include "BuildCommand.h"
 #include "Call.h"
 #include "ReadCommands.h"
+#include "SourceFormats.h"
 #include "Usage.h"
 
 #include <algorithm>
@@ -17,36 +18,52 @@ constexpr std::string_view program = "quiztycoon-questions";
 // Every command and option of the tool, once: the parser reads these tables, and the usage, the
 // help and the manual page are printed from them. A new command or option is a row here.
 constexpr Command commands[] = {
-    {"build", "QUESTIONS.csv data.dat",
-     "Builds the question file from a CSV file as spreadsheets export it: UTF-8, fields separated by commas or "
-     "semicolons, a header line that names the columns Question, A, B, C, D and Answer in any order and case. An "
-     "empty Answer is stored as NULL. Before writing, build checks the rows as check does and writes nothing when "
-     "a player would meet a fault. The output must be a regular file or a new one (a link is followed), and it is "
+    {"build", "SOURCE data.dat",
+     "Builds the question file from a CSV file or a question bank. A CSV file is as spreadsheets export it: UTF-8, "
+     "fields separated by commas or semicolons, a header line that names the columns Question, A, B, C, D and "
+     "Answer in any order and case; an empty Answer is stored as NULL. A bank is a Moodle XML export, a GIFT, "
+     "Aiken, Open Trivia Database JSON or KVTML file: each question with four different answers, one of them "
+     "fully right, becomes a row, its answers shuffled unless their order matters; every other question is "
+     "skipped with a line that says why, and a summary counts them. The format is told by the file's start and "
+     "name, or given by --from. Before writing, build checks the rows as check does and writes nothing when a "
+     "player would meet a fault. The output must be a regular file or a new one (a link is followed), and it is "
      "replaced only when the build succeeds.",
      runBuild},
-    {"check", "data.dat",
+    {"check", "FILE",
      "Lists every fault a player would meet in the question file, and warns of texts too long for the window's "
      "line. Row 1 is the first question (line 2 of its CSV file); set k is rows 9k+1 to 9k+9, and the game plays "
-     "sets 0 to 3.",
+     "sets 0 to 3. Given a CSV file or a bank instead of an Access file, check says what build would, and writes "
+     "nothing.",
      runCheck},
     {"dump", "data.dat", "Writes the questions as CSV that build reads back.", runDump},
 };
 
 constexpr Option options[] = {
     {"--format", "", "jet3|jet4", "build",
-     "writes Jet 3 (Access 97) by default, or Jet 4, which stores any character"},
+     "writes Jet 3 (Access 97) or Jet 4, which stores any character; by default Jet 3, or Jet 4 when a text "
+     "needs it"},
     {"--allow-faults", "", "", "build",
      "writes the file even when a player would meet faults, and lists them as warnings"},
+    {"--from", "", "FORMAT", "build check",
+     "reads the source as FORMAT, one of csv, moodle (Moodle XML), gift, aiken, opentrivia (Open Trivia "
+     "Database JSON) or kvtml, instead of telling it from the file"},
+    {"--encoding", "", "utf8|latin1", "build check",
+     "reads the source as UTF-8 (the default) or as Latin-1"},
+    {"--seed", "", "N", "build check",
+     "shuffles a bank's answers by the whole number N instead of the fixed seed, which builds the same file "
+     "from the same bank every time"},
     {"--table", "", "NAME", "dump", "writes the table NAME of any Access file instead, every column"},
     {"--help", "-h", "", "", "shows this help"},
     {"--version", "", "", "", "shows the version"},
 };
+static_assert(namesEveryFormat(std::ranges::find(options, "--from", &Option::name)->help),
+              "--from lists every format it takes");
 
 constexpr std::string_view exitStatus =
     "Exit status:\n"
     "  0  done: built, checked without faults, dumped (warnings change nothing)\n"
     "  1  faults a player would meet: check found some, or build refused to write\n"
-    "  2  a bad call, a CSV file that cannot be read as questions, a file that\n"
+    "  2  a bad call, a source file that cannot be read as questions, a file that\n"
     "     cannot be read or written\n";
 
 std::string usage()

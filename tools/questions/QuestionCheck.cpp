@@ -18,11 +18,6 @@ std::string rowPlace(std::size_t row)
            ", question " + std::to_string(row % questionsPerSet + 1) + ")";
 }
 
-std::string textName(std::size_t column)
-{
-    return column == 0 ? "the question" : "answer " + std::string(textColumnNames[column]);
-}
-
 // A short row reads as NULL rather than past its end.
 const jet::Value& cell(const Row& values, std::size_t position)
 {
@@ -59,6 +54,11 @@ std::string letterFault(const jet::Value& v)
 
 } // namespace
 
+std::string questionTextName(std::size_t column)
+{
+    return column == 0 ? "the question" : "answer " + std::string(textColumnNames[column]);
+}
+
 QuestionChecker::QuestionChecker(const std::vector<jet::Column>& columns)
     : m_columns(locateQuestionColumns(columns))
 {
@@ -67,8 +67,8 @@ QuestionChecker::QuestionChecker(const std::vector<jet::Column>& columns)
                   " columns; the game reads the letter from the sixth");
     for (std::size_t i = 0; i < textColumnNames.size(); ++i)
         if (!m_columns.texts[i])
-            fileFault("no column \"" + std::string(textColumnNames[i]) + "\"; the game shows " + textName(i) +
-                      " from it");
+            fileFault("no column \"" + std::string(textColumnNames[i]) + "\"; the game shows " +
+                      questionTextName(i) + " from it");
 }
 
 void QuestionChecker::row(const std::vector<jet::Value>& values)
@@ -98,17 +98,18 @@ std::vector<Finding> QuestionChecker::findings() &&
 void QuestionChecker::text(std::size_t row, std::size_t column, const jet::Value& v)
 {
     if (isBlank(v)) {
-        add(Severity::Fault, row, column, textName(column) + " is empty");
+        add(Severity::Fault, row, column, questionTextName(column) + " is empty");
         return;
     }
     if (v.text.find_first_of("\r\n") != std::string::npos)
-        add(Severity::Warning, row, column, textName(column) + " holds a line break; the window shows one line");
+        add(Severity::Warning, row, column,
+            questionTextName(column) + " holds a line break; the window shows one line");
     const std::size_t fits = column == 0 ? questionLineLength : answerLineLength;
     const std::size_t length = jet::decodeUtf8(v.text).size();
     if (length > fits)
         add(Severity::Warning, row, column,
-            textName(column) + " has " + std::to_string(length) + " characters; about " + std::to_string(fits) +
-                " fit on the window's line");
+            questionTextName(column) + " has " + std::to_string(length) + " characters; about " +
+                std::to_string(fits) + " fit on the window's line");
 }
 
 void QuestionChecker::fileFault(std::string message)

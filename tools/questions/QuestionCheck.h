@@ -25,6 +25,9 @@ struct CheckReport {
     std::optional<std::size_t> rowCount;   // nullopt when there is no table "Questions"
 };
 
+// How the findings name text column `column` (0 to 4): "the question", "answer A".
+std::string questionTextName(std::size_t column);
+
 // Checks a question table's rows as the game will meet them, one row at a time in table order,
 // whether they come from a file or are about to be written. Rows past the played ones are only
 // counted.

@@ -15,16 +15,16 @@ namespace {
 // Thrown by the row source at the end of rows a player would meet faults in: the file is abandoned.
 struct FaultsFound {};
 
-// The writer's refusal in the author's terms: the line the row came from, the column as the
-// spreadsheet shows it.
-CsvError unstorable(const jet::UnstorableCharacter& refusal, const CheckedQuestionRows& rows)
+// The writer's refusal in the author's terms: where the row came from, the column as the source
+// names it.
+UnstorableText unstorable(const jet::UnstorableCharacter& refusal, const CheckedQuestionRows& rows)
 {
     std::string character;
     jet::appendUtf8(character, refusal.character());
-    return CsvError(rows.lineOf(refusal.row()), 0,
-                    "the text in " + rows.columnName(refusal.column()) + " holds \"" + character + "\" (" +
-                        jet::codePointName(refusal.character()) +
-                        "), which Jet 3 cannot store; build with --format jet4");
+    return UnstorableText(rows.placeOf(refusal.row()),
+                          "the text in " + rows.columnName(refusal.column()) + " holds \"" + character + "\" (" +
+                              jet::codePointName(refusal.character()) +
+                              "), which Jet 3 cannot store; build with --format jet4");
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "ReadCommands.h"
 
 #include "DataError.h"
+#include "InputFile.h"
 #include "QuestionCheck.h"
 #include "QuestionDump.h"
 #include "QuestionFile.h"
+#include "SourceCheck.h"
+#include "SourceFormats.h"
+#include "SourceOptions.h"
 #include "jet/reader/Reader.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,11 +48,29 @@ int printReport(const std::string& path, const CheckReport& report, std::ostream
     return faults;
 }
 
+// A question file by its name (data.dat, or an Access file's extension), so that a damaged one is
+// reported as such, or else by its first bytes.
+bool isAccessFile(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension == ".dat" || extension == ".mdb" || extension == ".accdb")
+        return true;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;   // read once only, as a source
+    InputFile file(path);
+    return startsLikeAccess(file.head());
+}
+
 } // namespace
 
-Status runCheck(const Call& call, std::ostream& out, std::ostream&)
+Status runCheck(const Call& call, std::ostream& out, std::ostream& err)
 {
     const std::string& path = call.operands[0];
+    const SourceOptions options = sourceOptionsOf(call);
+    if (options.from || !isAccessFile(path))
+        return checkSource(path, options, out, err);
     CheckReport report;
     try {
         report = checkQuestions(jet::Database::open(path));

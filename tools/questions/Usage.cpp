@@ -48,7 +48,7 @@ std::string usageText(std::string_view program, std::span<const Command> command
     for (const Command& command : commands) {
         std::string form = std::string(command.name) + ' ' + std::string(command.operands);
         for (const Option& option : options)
-            if (option.command == command.name)
+            if (option.belongsTo(command.name))
                 form += " [" + spelled(option) + "]";
         forms.push_back(std::move(form));
     }
@@ -83,8 +83,10 @@ std::string optionList(std::span<const Option> options)
     std::string out;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Option& option = options[i];
-        const std::string help = (option.command.empty() ? "" : std::string(option.command) + ": ") +
-                                 std::string(option.help);
+        std::string commands(option.command);
+        for (std::size_t space = commands.find(' '); space != std::string::npos; space = commands.find(' ', space + 2))
+            commands.replace(space, 1, ", ");
+        const std::string help = (commands.empty() ? "" : commands + ": ") + std::string(option.help);
         out += wrapped(labels[i], help, column);
     }
     return out;

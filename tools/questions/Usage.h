@@ -18,7 +18,7 @@ std::string usageText(std::string_view program, std::span<const Command> command
 // Each command's name and its paragraph, broken into lines the width of a terminal.
 std::string commandList(std::span<const Command> commands);
 
-// Each option as it is written, and its help, after the name of the command it belongs to.
+// Each option as it is written, and its help, after the names of the commands it belongs to.
 std::string optionList(std::span<const Option> options);
 
 } // namespace quiz::questions

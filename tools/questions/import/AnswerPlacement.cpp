@@ -1,0 +1,60 @@
+#include "AnswerPlacement.h"
+
+#include "ReferringAnswer.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <utility>
+
+namespace quiz::questions::import {
+namespace {
+
+// One engine seed for each (seed, question) pair, with neighbouring numbers far apart: the
+// finaliser of splitmix64.
+std::uint64_t engineSeed(std::uint64_t seed, std::uint64_t questionNumber)
+{
+    std::uint64_t z = seed + questionNumber * 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+}
+
+// A number below `bound`, each as likely as the others: the top values of the engine that would
+// favour the low numbers are drawn again.
+std::uint64_t below(std::mt19937_64& engine, std::uint64_t bound)
+{
+    constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t unfair = (top % bound + 1) % bound;   // 2^64 mod bound
+    std::uint64_t value;
+    do
+        value = engine();
+    while (value > top - unfair);
+    return value % bound;
+}
+
+} // namespace
+
+AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber)
+{
+    std::mt19937_64 engine(engineSeed(seed, questionNumber));
+    AnswerOrder order;
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[below(engine, i + 1)]);
+    return order;
+}
+
+AnswerOrder placeAnswers(const PlayableQuestion& question, bool keepOrder, std::size_t questionNumber,
+                         std::uint64_t seed)
+{
+    if (keepOrder || std::ranges::any_of(question.answers, refersToOtherAnswers)) {
+        AnswerOrder order;
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        return order;
+    }
+    return shuffledOrder(seed, questionNumber);
+}
+
+} // namespace quiz::questions::import
