@@ -74,35 +74,26 @@ struct XmlCallbacks {
     {
         XmlStream& s = stream(data);
         s.guard([&] {
-            const XmlStream::Position at = s.tagStart();
+            s.m_at = s.tagStart();
             if (s.m_open.size() >= maxXmlDepth)
-                throw SourceError(at.line, at.column,
+                throw SourceError(s.m_at.line, s.m_at.column,
                                   "elements nest deeper than " + std::to_string(maxXmlDepth) +
                                       " levels, which no question file needs");
             s.m_rootSeen = true;
-            std::string name = qualified(prefix, localName);
-            XmlStream::QueuedEvent event{XmlStream::QueuedEvent::Kind::Start, s.keep(name),
-                                         static_cast<std::uint32_t>(name.size()),
-                                         static_cast<std::uint32_t>(s.m_attributeOffsets.size()),
-                                         static_cast<std::uint32_t>(2 * attributeCount), at};
-            // Five pointers an attribute: local name, prefix, namespace, value, end of the value.
-            for (int i = 0; i < attributeCount; ++i) {
-                const xmlChar* const* attribute = attributes + 5 * i;
-                s.m_attributeOffsets.push_back(s.keep(qualified(attribute[1], attribute[0])));
-                s.m_attributeOffsets.push_back(
-                    s.keep(bytesOf(attribute[3], static_cast<int>(attribute[4] - attribute[3]))));
-            }
-            s.m_queue.push_back(event);
-            s.m_open.push_back({std::move(name), at.line});
+            const XmlStream::Name name{prefix, localName};
+            s.m_open.push_back({name, s.m_at.line});
+            s.m_events.startElement(name.text(s.m_nameRoom),
+                                    XmlAttributes(s.attributePairs(attributes, attributeCount)));
         });
     }
 
-    static void end(void* data, const xmlChar*, const xmlChar*, const xmlChar*)
+    static void end(void* data, const xmlChar* localName, const xmlChar* prefix, const xmlChar*)
     {
         XmlStream& s = stream(data);
         s.guard([&] {
+            s.m_at = s.here();
             s.m_open.pop_back();
-            s.m_queue.push_back({XmlStream::QueuedEvent::Kind::End, 0, 0, 0, 0, s.here()});
+            s.m_events.endElement(XmlStream::Name{prefix, localName}.text(s.m_nameRoom));
         });
     }
 
@@ -110,17 +101,8 @@ struct XmlCallbacks {
     {
         XmlStream& s = stream(data);
         s.guard([&] {
-            const std::string_view piece = bytesOf(text, length);
-            if (!s.m_queue.empty() && s.m_queue.back().kind == XmlStream::QueuedEvent::Kind::Text &&
-                s.m_queue.size() > s.m_next) {
-                XmlStream::QueuedEvent& last = s.m_queue.back();   // its text ends the arena
-                s.m_arena.pop_back();
-                s.m_arena.append(piece).push_back('\0');
-                last.length += static_cast<std::uint32_t>(piece.size());
-                return;
-            }
-            s.m_queue.push_back({XmlStream::QueuedEvent::Kind::Text, s.keep(piece),
-                                 static_cast<std::uint32_t>(piece.size()), 0, 0, s.here()});
+            s.m_at = s.here();
+            s.m_events.characters(bytesOf(text, length));
         });
     }
 
@@ -166,7 +148,13 @@ struct XmlCallbacks {
     }
 };
 
-void XmlStream::ParserFree::operator()(_xmlParserCtxt* parser) const { xmlFreeParserCtxt(parser); }
+// libxml2 keeps a declared entity in a document of its own, even for a parser that builds none.
+void XmlStream::ParserFree::operator()(_xmlParserCtxt* parser) const
+{
+    if (parser->myDoc)
+        xmlFreeDoc(parser->myDoc);
+    xmlFreeParserCtxt(parser);
+}
 
 XmlStream::XmlStream(std::streambuf& bytes, Encoding encoding, XmlEvents& events)
     : m_bytes(bytes), m_events(events), m_checksUtf8(encoding == Encoding::Utf8)
@@ -205,31 +193,14 @@ XmlStream::~XmlStream() = default;
 
 bool XmlStream::read()
 {
-    if (m_failure)
-        std::rethrow_exception(m_failure);
-    for (;;) {
-        while (m_next < m_queue.size()) {
-            try {
-                deliver(m_queue[m_next++]);
-            } catch (...) {
-                m_failure = std::current_exception();
-                throw;
-            }
-            if (std::exchange(m_pauseAsked, false))
-                return true;
-        }
-        m_queue.clear();
-        m_next = 0;
-        m_arena.clear();
-        m_attributeOffsets.clear();
-        if (m_fault) {
-            m_failure = m_fault;
-            std::rethrow_exception(m_fault);
-        }
-        if (m_lastFed)
-            return false;
+    while (!m_fault && !m_lastFed) {
         feed();
+        if (std::exchange(m_pauseAsked, false))
+            return true;
     }
+    if (m_fault)
+        std::rethrow_exception(m_fault);
+    return false;
 }
 
 void XmlStream::pause() { m_pauseAsked = true; }
@@ -240,36 +211,51 @@ int XmlStream::column() const { return m_at.column; }
 
 void XmlStream::feed()
 {
-    std::string chunk(chunkSize, '\0');
-    const std::streamsize got = m_bytes.sgetn(chunk.data(), chunkSize);
+    m_chunk.resize(chunkSize);
+    const std::streamsize got = m_bytes.sgetn(m_chunk.data(), chunkSize);
     const int length = got > 0 ? static_cast<int>(got) : 0;
     m_lastFed = length == 0;
     xmlParserCtxtPtr parser = m_parser.get();
-    xmlParseChunk(parser, length > 0 ? chunk.data() : nullptr, length, m_lastFed ? 1 : 0);
+    xmlParseChunk(parser, length > 0 ? m_chunk.data() : nullptr, length, m_lastFed ? 1 : 0);
     if (!m_fault && !parser->wellFormed)
         noteLibraryFault(xmlCtxtGetLastError(parser));
 }
 
-void XmlStream::deliver(const QueuedEvent& event)
+std::string_view XmlStream::Name::text(std::string& room) const
 {
-    m_at = event.at;
-    const std::string_view text(m_arena.data() + event.text, event.length);
-    switch (event.kind) {
-    case QueuedEvent::Kind::Start: {
-        m_attributePairs.clear();
-        for (std::uint32_t i = 0; i < event.attributeCount; ++i)
-            m_attributePairs.push_back(m_arena.data() + m_attributeOffsets[event.attributes + i]);
-        m_attributePairs.push_back(nullptr);
-        m_events.startElement(text, XmlAttributes(m_attributePairs.data()));
-        break;
+    if (!prefix)
+        return bytesOf(local);
+    room = qualified(prefix, local);
+    return room;
+}
+
+// Five pointers an attribute: local name, prefix, namespace, value, end of the value. The names
+// are the dictionary's and end in NUL; the values are copied to end so.
+const char* const* XmlStream::attributePairs(const unsigned char** attributes, int count)
+{
+    std::size_t room = 0;
+    for (int i = 0; i < count; ++i) {
+        const xmlChar* const* attribute = attributes + 5 * i;
+        room += static_cast<std::size_t>(attribute[4] - attribute[3]) + 1;
+        if (attribute[1])
+            room += qualified(attribute[1], attribute[0]).size() + 1;
     }
-    case QueuedEvent::Kind::End:
-        m_events.endElement(text);
-        break;
-    case QueuedEvent::Kind::Text:
-        m_events.characters(text);
-        break;
+    m_attributeText.clear();
+    m_attributeText.reserve(room);   // no pointer taken below moves
+    m_attributePairs.clear();
+    const auto kept = [&](std::string_view text) {
+        const char* at = m_attributeText.data() + m_attributeText.size();
+        m_attributeText.append(text).push_back('\0');
+        return at;
+    };
+    for (int i = 0; i < count; ++i) {
+        const xmlChar* const* attribute = attributes + 5 * i;
+        m_attributePairs.push_back(attribute[1] ? kept(qualified(attribute[1], attribute[0]))
+                                                : reinterpret_cast<const char*>(attribute[0]));
+        m_attributePairs.push_back(kept(bytesOf(attribute[3], static_cast<int>(attribute[4] - attribute[3]))));
     }
+    m_attributePairs.push_back(nullptr);
+    return m_attributePairs.data();
 }
 
 template <class Action> void XmlStream::guard(Action&& action)
@@ -284,13 +270,6 @@ template <class Action> void XmlStream::guard(Action&& action)
     }
 }
 
-std::uint32_t XmlStream::keep(std::string_view text)
-{
-    const auto offset = static_cast<std::uint32_t>(m_arena.size());
-    m_arena.append(text).push_back('\0');
-    return offset;
-}
-
 XmlStream::Position XmlStream::here() const
 {
     const xmlParserInputPtr input = m_parser->input;
@@ -302,19 +281,22 @@ XmlStream::Position XmlStream::here() const
 XmlStream::Position XmlStream::tagStart() const
 {
     const xmlParserInputPtr input = m_parser->input;
-    const std::string_view before(reinterpret_cast<const char*>(input->base),
-                                  static_cast<std::size_t>(input->cur - input->base));
-    const std::size_t open = before.rfind('<');
-    if (open == std::string_view::npos)
+    int characters = 0;
+    int breaks = 0;
+    const xmlChar* open = input->cur;
+    while (open > input->base && *--open != '<') {
+        characters += (*open & 0xC0) != 0x80;
+        breaks += *open == '\n';
+    }
+    if (*open != '<')
         return here();
-    const std::string_view tag = before.substr(open);
-    const auto breaks = static_cast<int>(std::count(tag.begin(), tag.end(), '\n'));
     if (breaks == 0)
-        return {std::max(input->line, 1), std::max(input->col - charactersIn(tag), 1)};
-    const std::size_t lineStart = before.rfind('\n', open);
-    const std::string_view lead = before.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1,
-                                                open - (lineStart == std::string_view::npos ? 0 : lineStart + 1));
-    return {std::max(input->line - breaks, 1), charactersIn(lead) + 1};
+        return {std::max(input->line, 1), std::max(input->col - characters - 1, 1)};
+    const xmlChar* lineStart = open;
+    int lead = 0;
+    while (lineStart > input->base && lineStart[-1] != '\n')
+        lead += (*--lineStart & 0xC0) != 0x80;
+    return {std::max(input->line - breaks, 1), lead + 1};
 }
 
 // libxml2 tells an entity reference once it has read its ";"; an author looks for its "&".
@@ -376,12 +358,14 @@ std::string XmlStream::faultMessage(int code, const char* libraryMessage, const 
     case XML_ERR_LITERAL_NOT_FINISHED:
     case XML_ERR_PI_NOT_FINISHED:
         if (m_lastFed && !m_open.empty())
-            return "the file ends inside <" + m_open.back().name + "> (opened on line " +
+            return "the file ends inside <" + qualified(m_open.back().name.prefix, m_open.back().name.local) +
+                   "> (opened on line " +
                    std::to_string(m_open.back().line) + "): is it cut short?";
         break;
     case XML_ERR_TAG_NAME_MISMATCH:
         if (!m_open.empty())
-            return "mismatched tag: this end tag does not close <" + m_open.back().name + "> (opened on line " +
+            return "mismatched tag: this end tag does not close <" +
+                   qualified(m_open.back().name.prefix, m_open.back().name.local) + "> (opened on line " +
                    std::to_string(m_open.back().line) + ")";
         break;
     case XML_ERR_UNDECLARED_ENTITY:

@@ -4,7 +4,6 @@
 #include "XmlEvents.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -21,10 +20,11 @@ namespace quiz::questions::import {
 inline constexpr std::size_t maxXmlDepth = 64;
 
 // Streams an XML file through libxml2's push parser a chunk at a time and hands its elements and
-// text to the events, one event at a time with line() and column() telling where it is. read()
-// hands out events until one calls pause() or the document ends, and returns false once it has
-// ended. No DTD is ever read and no entity may be declared, so the memory stays flat whatever the
-// file holds; every fault, the events' own included, leaves read() as a SourceError naming the line.
+// text to the events as the parser meets them, with line() and column() telling where each is.
+// read() parses chunks until an event has called pause() or the document ends, and returns false
+// once it has ended; a fault met after a pause in the same chunk waits for the next read(). No DTD
+// is ever read and no entity may be declared, so the memory stays flat whatever the file holds;
+// every fault, the events' own included, leaves read() as a SourceError naming the line.
 class XmlStream {
 public:
     XmlStream(std::streambuf& bytes, Encoding encoding, XmlEvents& events);
@@ -42,29 +42,25 @@ private:
     struct ParserFree {
         void operator()(_xmlParserCtxt* parser) const;
     };
+    // A name as libxml2's dictionary holds it, for as long as the parser lives.
+    struct Name {
+        const unsigned char* prefix;
+        const unsigned char* local;
+        std::string_view text(std::string& room) const;
+    };
     struct OpenElement {
-        std::string name;
+        Name name;
         int line;
     };
     struct Position {
         int line;
         int column;
     };
-    // One event the parser has met and no reader has heard yet; its strings live in m_arena.
-    struct QueuedEvent {
-        enum class Kind : std::uint8_t { Start, End, Text } kind;
-        std::uint32_t text;           // arena offset of the name or the text
-        std::uint32_t length;
-        std::uint32_t attributes;     // first index in m_attributeOffsets, with Start
-        std::uint32_t attributeCount; // names and values
-        Position at;
-    };
     friend struct XmlCallbacks;
 
     void feed();
-    void deliver(const QueuedEvent& event);
     template <class Action> void guard(Action&& action);
-    std::uint32_t keep(std::string_view text);
+    const char* const* attributePairs(const unsigned char** attributes, int count);
     Position here() const;
     Position tagStart() const;
     Position referenceStart(std::string_view name) const;
@@ -78,18 +74,16 @@ private:
     std::unique_ptr<_xmlParserCtxt, ParserFree> m_parser;
     bool m_checksUtf8;                  // a fault at a byte that is not UTF-8 is an encoding fault
     std::optional<std::string> m_declaredEncoding;
-    std::vector<OpenElement> m_open;    // as the parser has met them, ahead of the events
-    std::vector<QueuedEvent> m_queue;
-    std::size_t m_next = 0;             // the first of m_queue not yet handed out
-    std::string m_arena;
-    std::vector<std::uint32_t> m_attributeOffsets;
+    std::vector<OpenElement> m_open;
+    std::string m_chunk;
+    std::string m_attributeText;        // the values of one start tag, each ended by a NUL
     std::vector<const char*> m_attributePairs;
-    Position m_at{1, 1};                // of the event being handed out
+    std::string m_nameRoom;             // a prefixed name, put together
+    Position m_at{1, 1};                // of the event being heard
     bool m_rootSeen = false;            // an element has begun
     bool m_lastFed = false;             // the end of the bytes has been handed to the parser
     bool m_pauseAsked = false;
-    std::exception_ptr m_fault;         // met by the parser, raised once the events before it are out
-    std::exception_ptr m_failure;       // what an event threw
+    std::exception_ptr m_fault;         // the parser's or an event's, raised once the reader has paused
 };
 
 } // namespace quiz::questions::import
