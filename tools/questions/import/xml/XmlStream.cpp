@@ -143,8 +143,10 @@ struct XmlCallbacks {
     {
         if (!error || error->level != XML_ERR_FATAL || !error->ctxt)
             return;
+        // A fault met while the parser is made comes before it knows its stream; read() meets it.
         auto* parser = static_cast<xmlParserCtxtPtr>(error->ctxt);
-        stream(parser->_private).noteLibraryFault(error);
+        if (parser->_private)
+            stream(parser->_private).noteLibraryFault(error);
     }
 };
 
@@ -369,6 +371,8 @@ std::string XmlStream::faultMessage(int code, const char* libraryMessage, const 
                    std::to_string(m_open.back().line) + ")";
         break;
     case XML_ERR_UNDECLARED_ENTITY:
+        if (m_parser->inSubset && name)
+            return "the DOCTYPE uses the parameter entity %" + std::string(name) + ";, which question files do not need";
         return "undefined entity: XML itself knows only &amp; &lt; &gt; &quot; &apos; and numeric ones such as "
                "&#160;; put HTML in <![CDATA[ ... ]]>";
     case XML_ERR_UNSUPPORTED_ENCODING:
