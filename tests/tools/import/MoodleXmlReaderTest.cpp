@@ -412,6 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ParameterEntity",
                     "<!DOCTYPE quiz [\n<!ENTITY % dtd SYSTEM \"http://example.org/evil.dtd\"> %dtd;]>\n<quiz/>",
                     "declares entities (here \"dtd\")", 2, 52},
+        RefusalCase{"UndeclaredParameterEntity", "<!DOCTYPE quiz [\n %pe;\n]>\n<quiz/>",
+                    "the DOCTYPE uses the parameter entity %pe;", 2, 2},
         RefusalCase{"EntityOfAnUnreadDtd",
                     "<!DOCTYPE quiz SYSTEM \"quiz.dtd\">\n<quiz>\n<question type=\"multichoice\"><questiontext><text>"
                     "a&nbsp;b</text></questiontext></question></quiz>",
