@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace quiz::questions::import {
 namespace {
