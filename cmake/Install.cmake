@@ -15,7 +15,7 @@ set(QUIZ_MAINTAINER "The Quiztycoon developers <maintainers@quiztycoon.invalid>"
 # font for the Chinese, Japanese and Korean questions an author may write, which would show as
 # boxes otherwise.
 set(QUIZ_RUNTIME_LIBRARIES libc6 libgcc-s1 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6
-    libsndfile1 libfontconfig1 libxcb1)
+    libsndfile1 libfontconfig1 libxcb1 libxml2)
 set(QUIZ_FONT_PACKAGES fonts-liberation fonts-urw-base35)
 set(QUIZ_CJK_FONT_PACKAGE fonts-noto-cjk)
 

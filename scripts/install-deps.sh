@@ -7,7 +7,7 @@ mode=${1:-play}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libsndfile1-dev libfontconfig-dev libxcb1-dev
-          libexpat1-dev nlohmann-json3-dev help2man fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+          libxml2-dev nlohmann-json3-dev help2man fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file binutils gzip)
 fi

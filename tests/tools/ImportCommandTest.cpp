@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "bank:59:61: a '{' inside the answers opened at line 59, column 14", keepsTheOldFile},
         CliCase{"RefusalInTheMiddleOfAMoodleBank", {{"bank", brokenMoodle}, {"data.dat", "old"}}, {},
                 {"build", "bank", "data.dat"}, 2, "",
-                "bank:236:79: mismatched tag: this end tag does not close <questiontext> (opened on line 236)\n",
+                "bank:236:88: mismatched tag: this end tag does not close <questiontext> (opened on line 236)\n",
                 keepsTheOldFile},
         CliCase{"BuildOverItsOwnBankRefused", {{"bank.gift", banks::gift(thirtySix)}}, {},
                 {"build", "bank.gift", "./bank.gift"}, 2, "", "./bank.gift: not written: it is the GIFT file being read",

@@ -9,7 +9,7 @@
 
 namespace quiz::questions::import {
 
-// Lines as expat counts them (LF, CR LF and a lone CR each end one), an upper bound for files
+// Lines counted the widest way (LF, CR LF and a lone CR each end one), an upper bound for files
 // in other encodings.
 inline int linesIn(const std::string& bytes)
 {

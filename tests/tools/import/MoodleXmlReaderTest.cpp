@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
     BadFiles, MoodleRefusalTest,
     testing::Values(
         RefusalCase{"BillionLaughs", billionLaughs, "declares entities (here \"lol\"), which question files do not need",
-                    3, 15},
+                    3, 20},
         RefusalCase{"ExternalEntity",
                     "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
                     "<quiz>&secret;</quiz>",
@@ -412,6 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ParameterEntity",
                     "<!DOCTYPE quiz [\n<!ENTITY % dtd SYSTEM \"http://example.org/evil.dtd\"> %dtd;]>\n<quiz/>",
                     "declares entities (here \"dtd\")", 2, 52},
+        RefusalCase{"UndeclaredParameterEntity", "<!DOCTYPE quiz [\n %pe;\n]>\n<quiz/>",
+                    "the DOCTYPE uses the parameter entity %pe;", 2, 2},
         RefusalCase{"EntityOfAnUnreadDtd",
                     "<!DOCTYPE quiz SYSTEM \"quiz.dtd\">\n<quiz>\n<question type=\"multichoice\"><questiontext><text>"
                     "a&nbsp;b</text></questiontext></question></quiz>",
@@ -425,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Truncated", quiz(multichoice("")).substr(0, 132),
                     "the file ends inside <question> (opened on line 3): is it cut short?", 3, 87},
         RefusalCase{"MismatchedTag", quiz("<question type=\"multichoice\">\n<questiontext></question>"),
-                    "mismatched tag: this end tag does not close <questiontext> (opened on line 4)", 4, 17},
+                    "mismatched tag: this end tag does not close <questiontext> (opened on line 4)", 4, 26},
         RefusalCase{"NotUtf8",
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext>"
                     "<text>Caf\xE9?</text></questiontext></question></quiz>",
@@ -434,9 +436,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NotUtf8WithoutDeclaration", "<quiz>\n\n <question type=\"x\" a=\"\xFC\"/></quiz>",
                     "the file declares no encoding, so is UTF-8, but byte 0xFC is not UTF-8", 3, 24},
         RefusalCase{"PlainFaultBesideGoodUtf8", "<quiz>\n<question type=\"multichoice\">Caf\xC3\xA9 & cr\xC3\xA8me</question></quiz>",
-                    "broken XML: not well-formed (invalid token)", 2, 36},
+                    "broken XML: xmlParseEntityRef: no name", 2, 36},
         RefusalCase{"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<quiz/>",
-                    "unknown encoding: the file declares \"KOI8-R\"", 1, 31},
+                    "unknown encoding: the file declares \"KOI8-R\"", 1, 40},
         RefusalCase{"QuestionWithoutType", quiz("<question><questiontext/></question>"), "a <question> without a type", 3,
                     1},
         RefusalCase{"FractionNotANumber", quiz(multichoice("<answer fraction=\"full\"><text>B</text></answer>")),

@@ -5,7 +5,7 @@
 
 namespace quiz::questions::import {
 
-// The attributes of one start tag, as expat hands them over: name, value, name, value, ..., null.
+// The attributes of one start tag: name, value, name, value, ..., null.
 class XmlAttributes {
 public:
     explicit XmlAttributes(const char* const* pairs) : m_pairs(pairs) {}
