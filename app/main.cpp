@@ -6,6 +6,7 @@
 #include "FontStandIns.h"
 #include "Form2.h"
 #include "MessageBoxPresenter.h"
+#include "PlayerFiles.h"
 #include "ProcessExit.h"
 
 #include <QApplication>
@@ -15,13 +16,12 @@
 
 namespace {
 
-// The names the desktop knows the game by; the player's data folder is named after the
-// organisation and the application.
+// The names the desktop knows the game by, those its player's data folder is named after.
 void nameApplication()
 {
-    QCoreApplication::setApplicationName("quiztycoon");
+    QCoreApplication::setApplicationName(QString::fromUtf8(quiz::playerApplication.data(), quiz::playerApplication.size()));
     QCoreApplication::setApplicationVersion(QUIZ_VERSION);
-    QCoreApplication::setOrganizationName("Quiztycoon");
+    QCoreApplication::setOrganizationName(QString::fromUtf8(quiz::playerOrganisation.data(), quiz::playerOrganisation.size()));
     QCoreApplication::setOrganizationDomain("quiztycoon.org");
     QGuiApplication::setDesktopFileName(QUIZ_APP_ID);
 }

@@ -27,10 +27,15 @@ jet::Version formatOf(const Call& call)
 
 Status runBuild(const Call& call, std::ostream& out, std::ostream& err)
 {
+    return buildQuestionFile(call, call.operands[0], call.operands[1], out, err);
+}
+
+Status buildQuestionFile(const Call& call, const std::string& csvPath, const std::filesystem::path& output,
+                         std::ostream& out, std::ostream& err)
+{
     const jet::Version format = formatOf(call);
     const bool allowFaults = call.has("--allow-faults");
-    const std::string& csvPath = call.operands[0];
-    const std::string& dbPath = call.operands[1];
+    const std::string dbPath = output.string();
     const std::filesystem::path target = replaceableTarget(dbPath);
     InputFile file(csvPath);
     std::error_code ignored;   // a target that does not exist yet is no input
