@@ -19,9 +19,10 @@ namespace {
 // The names the desktop knows the game by, those its player's data folder is named after.
 void nameApplication()
 {
-    QCoreApplication::setApplicationName(QString::fromUtf8(quiz::playerApplication.data(), quiz::playerApplication.size()));
+    const auto text = [](std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); };
+    QCoreApplication::setApplicationName(text(quiz::playerApplication));
     QCoreApplication::setApplicationVersion(QUIZ_VERSION);
-    QCoreApplication::setOrganizationName(QString::fromUtf8(quiz::playerOrganisation.data(), quiz::playerOrganisation.size()));
+    QCoreApplication::setOrganizationName(text(quiz::playerOrganisation));
     QCoreApplication::setOrganizationDomain("quiztycoon.org");
     QGuiApplication::setDesktopFileName(QUIZ_APP_ID);
 }

@@ -96,8 +96,7 @@ fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFold
     if (PlayerFiles(programFolder, playerFolder).inProgramFolder())
         return programCounter;
     if (playerFolder.empty())
-        throw DataError(writeFailure(
-            programCounter, noPlayerFolder));
+        throw DataError(writeFailure(programCounter, noPlayerFolder));
     const fs::path playerCounter = playerFolder / counterFileName;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(playerCounter, error)))

@@ -92,8 +92,7 @@ fs::path PlayerFiles::ownQuestionFile() const
     if (inProgramFolder())
         return programQuestionFile();
     if (m_dataFolder.empty())
-        throw DataError(writeFailure(programQuestionFile(),
-                                     noPlayerFolder));
+        throw DataError(writeFailure(programQuestionFile(), noPlayerFolder));
     return m_dataFolder / questionFileName;
 }
 

@@ -163,8 +163,8 @@ void expectFirstRightLetter(const fs::path& program, const Player& player, char 
     Desktop::click(*window, startButton);
     ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
     Desktop::click(*window, answerButton(right == 'A' ? 'B' : 'A'));
-    answerMessage(game->processId(),
-                  QString("I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.").arg(right));
+    const QString wrong = "I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.";
+    answerMessage(game->processId(), wrong.arg(right));
     EXPECT_EQ(waitForExit(*game, 10s), 0);
 }
 

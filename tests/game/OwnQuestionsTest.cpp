@@ -31,12 +31,16 @@ protected:
     void SetUp() override { ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1); }
     void TearDown() override { ::unsetenv("XDG_DATA_HOME"); }
 
-    fs::path playerFolder() const { return dataHome / std::string(playerOrganisation) / std::string(playerApplication); }
+    fs::path playerFolder() const
+    {
+        return dataHome / std::string(playerOrganisation) / std::string(playerApplication);
+    }
 
     TemporaryFolder dataHome;
 };
 
 const std::string notADatabase = "These bytes are no Jet file.";
+const QString hint = QString::fromUtf8(shippedQuestionsHint.data(), qsizetype(shippedQuestionsHint.size()));
 
 std::vector<QuestionRow> ownQuestions()
 {
@@ -75,12 +79,10 @@ TEST_P(OwnQuestions, GameReadsThePlayersFileOnlyWhereTheirFilesLiveApart)
     ASSERT_EQ(game.messages.shown.size(), 1u);
     const QString message = game.messages.shown[0];
     EXPECT_TRUE(message.contains(QString::fromStdString("'" + read.string() + "'"))) << message.toStdString();
-    EXPECT_EQ(message.endsWith(QString::fromUtf8(shippedQuestionsHint.data(), shippedQuestionsHint.size())), c.hint)
-        << message.toStdString();
+    EXPECT_EQ(message.endsWith(hint), c.hint) << message.toStdString();
     game.click("cmdStart");
     ASSERT_EQ(game.fatal.reports.size(), 1u);
-    EXPECT_EQ(game.fatal.reports[0].endsWith(QString::fromUtf8(shippedQuestionsHint.data(), shippedQuestionsHint.size())),
-              c.hint) << game.fatal.reports[0].toStdString();
+    EXPECT_EQ(game.fatal.reports[0].endsWith(hint), c.hint) << game.fatal.reports[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,7 +68,8 @@ std::string usage()
 std::string help()
 {
     return usage() + '\n' + commandList(commands) + '\n' +
-           "Options, before or after the command (--format=jet4 is --format jet4):\n" + optionList(commands, options) + '\n' +
+           "Options, before or after the command (--format=jet4 is --format jet4):\n" +
+           optionList(commands, options) + '\n' +
            std::string(exitStatus);
 }
 
