@@ -112,8 +112,7 @@ TEST_P(UseLayout, PlaysTheOwnQuestionsUntilShippedBringsBackTheShippedOnes)
 
     const test::ProcessOutput own = copy.use({"mine.csv"});
     ASSERT_EQ(own.exitStatus, 0) << own.err;
-    EXPECT_NE(own.out.find(quoted(copy.own()).substr(1, copy.own().string().size()) + ": 36 questions written"),
-              std::string::npos) << own.out;
+    EXPECT_NE(own.out.find(copy.own().string() + ": 36 questions written"), std::string::npos) << own.out;
     EXPECT_NE(own.out.find("The next game plays set 2, rows 19 to 27 of " + quoted(copy.own())), std::string::npos)
         << own.out;
     EXPECT_EQ(PlayerFiles(copy.program(), copy.playerFolder()).questionFile(), copy.own())
