@@ -16,7 +16,8 @@ constexpr std::string_view help =
     "from its own folder. data2.dat there picks the next set of nine questions at every\n"
     "launch; in an installed copy, or when the player cannot write that folder, each\n"
     "player's own copy in their data folder (~/.local/share/Quiztycoon/quiztycoon)\n"
-    "counts instead.\n"
+    "counts instead, and a data.dat there, put by quiztycoon-questions use, is played\n"
+    "in place of the program's.\n"
     "\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n";

@@ -6,6 +6,7 @@
 #include "FontStandIns.h"
 #include "Form2.h"
 #include "MessageBoxPresenter.h"
+#include "PlayerFiles.h"
 #include "ProcessExit.h"
 
 #include <QApplication>
@@ -15,13 +16,13 @@
 
 namespace {
 
-// The names the desktop knows the game by; the player's data folder is named after the
-// organisation and the application.
+// The names the desktop knows the game by, those its player's data folder is named after.
 void nameApplication()
 {
-    QCoreApplication::setApplicationName("quiztycoon");
+    const auto text = [](std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); };
+    QCoreApplication::setApplicationName(text(quiz::playerApplication));
     QCoreApplication::setApplicationVersion(QUIZ_VERSION);
-    QCoreApplication::setOrganizationName("Quiztycoon");
+    QCoreApplication::setOrganizationName(text(quiz::playerOrganisation));
     QCoreApplication::setOrganizationDomain("quiztycoon.org");
     QGuiApplication::setDesktopFileName(QUIZ_APP_ID);
 }

@@ -39,7 +39,8 @@ install(TARGETS quiztycoon-questions RUNTIME DESTINATION . COMPONENT portable EX
 set(quiz_installed_mark ${CMAKE_CURRENT_BINARY_DIR}/${QUIZ_INSTALLED_MARK})
 file(WRITE ${quiz_installed_mark}
      "This program folder was laid out by the install rules. The game never writes to it: each player's\n"
-     "data2.dat lives in their own data folder, ~/.local/share/Quiztycoon/quiztycoon.\n")
+     "data2.dat, and the data.dat that quiztycoon-questions use puts there, live in their own data\n"
+     "folder, ~/.local/share/Quiztycoon/quiztycoon.\n")
 install(FILES ${quiz_installed_mark} DESTINATION ${QUIZ_PROGRAM_FOLDER})
 
 # The links on the PATH, relative so that they hold under any prefix and DESTDIR.

@@ -5,7 +5,6 @@
 #include "FileLock.h"
 #include "FileMessages.h"
 #include "FileReplacement.h"
-#include "ReadOnlyMark.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,24 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* counterName = "data2.dat";
 // A first launch holds the folder's lock only for a rename.
 constexpr std::chrono::seconds seedLockWait(10);
-
-// Replacing a file takes write and search rights on its folder; a folder marked read-only
-// counts as closed even to root, as the counter itself treats it.
-bool playerMayReplaceFilesIn(const fs::path& folder)
-{
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && !markedReadOnly(status) &&
-           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-bool isInstalledCopy(const fs::path& programFolder)
-{
-    std::error_code error;
-    return fs::exists(fs::symlink_status(programFolder / installedMarkName, error));
-}
 
 std::string readSeed(const fs::path& file)
 {
@@ -109,13 +92,12 @@ void seed(const fs::path& playerCounter, const fs::path& programCounter)
 
 fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFolder)
 {
-    const fs::path programCounter = programFolder / counterName;
-    if (!isInstalledCopy(programFolder) && playerMayReplaceFilesIn(programFolder))
+    const fs::path programCounter = programFolder / counterFileName;
+    if (PlayerFiles(programFolder, playerFolder).inProgramFolder())
         return programCounter;
     if (playerFolder.empty())
-        throw DataError(writeFailure(
-            programCounter, "the player may not write its folder and has no data folder of their own"));
-    const fs::path playerCounter = playerFolder / counterName;
+        throw DataError(writeFailure(programCounter, noPlayerFolder));
+    const fs::path playerCounter = playerFolder / counterFileName;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(playerCounter, error)))
         seed(playerCounter, programCounter);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "PlayerFiles.h"
+
 #include <filesystem>
 
 namespace quiz {
 
-// The file the install rules lay in the program folder of an installed copy, whose folder is the
-// package's to change, whoever may write it.
-inline constexpr const char* installedMarkName = QUIZ_INSTALLED_MARK;
-
-// Where this player's question-set counter lives. The data2.dat in the program folder, when the
-// player may replace files in that folder and it is not an installed copy's; otherwise the
+// Where this player's question-set counter lives. The data2.dat in the program folder, when
+// PlayerFiles says the player's files are the program folder's own; otherwise the
 // player's own data2.dat in `playerFolder`, which the first launch creates (with the folder) from
 // the program folder's one, bytes as they are. Throws DataError naming the file that could not be
 // read or written.

@@ -32,6 +32,10 @@ inline std::string writeFailure(const std::filesystem::path& file, std::string_v
     return "Path/File access error: could not write " + quoted(file) + ": " + std::string(reason) + ".";
 }
 
+// Why a copy whose folder the player may not write has nowhere for the player's own files.
+inline constexpr std::string_view noPlayerFolder =
+    "the player may not write its folder and has no data folder of their own";
+
 // A Jet file that ends before page `page`, as the fault that follows the file's name.
 inline std::string cutShortAtPage(std::uint32_t page)
 {

@@ -207,26 +207,43 @@ void writeCounter(const fs::path& file, std::string_view bytes, const RotationOp
         refuseWrite(file, failure->error.message());
 }
 
+std::int16_t readSetNumber(const fileio::FileDescriptor& counter, const fs::path& file)
+{
+    const std::string read = readLeadingCharacters(counter, file);
+    const std::optional<std::int16_t> setNumber = toInteger(read);
+    if (!setNumber)
+        throw DataError("Type mismatch: the counter file " + quoted(file)
+                        + " does not start with a whole number (it starts with \"" + shown(read) + "\").");
+    return *setNumber;
+}
+
+// A number outside the cycle would point past the questions, or before them, launch after
+// launch; it restarts the cycle instead, like the last set does.
+bool restartsTheCycle(std::int16_t setNumber)
+{
+    return setNumber < 0 || setNumber >= setsPlayed;
+}
+
 } // namespace
 
 std::int16_t rotateQuestionSet(const fs::path& counterFile, const RotationOptions& options)
 {
     // Held from the read to the rename: the next launch reads the number this one writes.
     const fileio::FileDescriptor counter = lockCounter(counterFile, options.lockWait);
-    const std::string read = readLeadingCharacters(counter, counterFile);
-    const std::optional<std::int16_t> setNumber = toInteger(read);
-    if (!setNumber)
-        throw DataError("Type mismatch: the counter file " + quoted(counterFile)
-                        + " does not start with a whole number (it starts with \"" + shown(read) + "\").");
-
-    // A number outside the cycle would point past the questions, or before them, launch after
-    // launch; it restarts the cycle instead, like the last set does.
-    if (*setNumber < 0 || *setNumber >= setsPlayed) {
+    const std::int16_t setNumber = readSetNumber(counter, counterFile);
+    if (restartsTheCycle(setNumber)) {
         writeCounter(counterFile, resetForm, options);
         return 0;
     }
-    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(*setNumber + 1)), options);
-    return static_cast<std::int16_t>(*setNumber * static_cast<std::int16_t>(questionsPerSet));
+    writeCounter(counterFile, numberForm(static_cast<std::int16_t>(setNumber + 1)), options);
+    return static_cast<std::int16_t>(setNumber * static_cast<std::int16_t>(questionsPerSet));
+}
+
+int nextQuestionSet(const fs::path& counterFile)
+{
+    // No lock: a rotation renames its new file into place, so this reads the old or the new one.
+    const std::int16_t setNumber = readSetNumber(openCounter(counterFile), counterFile);
+    return restartsTheCycle(setNumber) ? 0 : setNumber;
 }
 
 } // namespace quiz

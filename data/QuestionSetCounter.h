@@ -23,4 +23,8 @@ struct RotationOptions {
 // its read to its rename. Throws DataError naming the file; on a throw the file keeps its bytes.
 std::int16_t rotateQuestionSet(const std::filesystem::path& counterFile, const RotationOptions& options = {});
 
+// The set (0 to 3) the next rotation of the counter file plays, read as it reads it, the file
+// left as it is. Throws the DataError that rotation would.
+int nextQuestionSet(const std::filesystem::path& counterFile);
+
 } // namespace quiz

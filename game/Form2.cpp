@@ -7,18 +7,16 @@
 #include "GameTexts.h"
 #include "MessagePresenter.h"
 #include "MoneyLadder.h"
-#include "PlayerDataFolder.h"
 #include "QtColour.h"
 #include "QtText.h"
 #include "WindowFrame.h"
 
-#include "CounterLocation.h"
 #include "DataError.h"
+#include "FileMessages.h"
 #include "QuestionFile.h"
 #include "QuestionSetCounter.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,13 +34,10 @@ namespace {
 
 // The rotation step's disk work runs while the window builds its controls; Form_Load takes its
 // result, or its failure, before the window shows.
-BackgroundRotation::Step rotationStep(const std::filesystem::path& programFolder)
+BackgroundRotation::Step rotationStep(const PlayerFiles& files)
 {
-    // Read here: the environment is the main thread's.
-    const std::filesystem::path playerFolder = playerDataFolder(QCoreApplication::organizationName().toStdString(),
-                                                                QCoreApplication::applicationName().toStdString());
-    return [programFolder, playerFolder](const fileio::FolderSync& syncLater) {
-        return rotateQuestionSet(locateCounter(programFolder, playerFolder), {.syncFolder = syncLater});
+    return [files](const fileio::FolderSync& syncLater) {
+        return rotateQuestionSet(files.counter(), {.syncFolder = syncLater});
     };
 }
 
@@ -74,7 +69,9 @@ Form2::Form2(std::filesystem::path programFolder, std::unique_ptr<QuestionStore>
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_programFolder(std::move(programFolder)),
-      m_rotation(rotationStep(m_programFolder)),
+      // Made here: the environment that names the player's data folder is the main thread's.
+      m_playerFiles(PlayerFiles::ofThisPlayer(m_programFolder)),
+      m_rotation(rotationStep(m_playerFiles)),
       m_messages(messages),
       m_fatal(fatal),
       Data1(std::move(store)),
@@ -158,7 +155,10 @@ bool Form2::open()
 void Form2::Form_Load()
 {
     StartRow = m_rotation.startRow();
-    Data1->setDatabaseName(m_programFolder / "data.dat");
+    const std::filesystem::path questions = m_playerFiles.questionFile();
+    if (m_playerFiles.playsOwnQuestionFile())
+        m_ownQuestionFile = questions;
+    Data1->setDatabaseName(questions);
     Data1->setRecordSource(std::string(questionTableName));
     QuestionNumber = 1;
     SimpleMM1->setFile(m_programFolder / "zedovuzu.au");
@@ -170,8 +170,16 @@ void Form2::openStore()
     try {
         Data1->open();
     } catch (const DataError& error) {
-        m_messages.show(this, QString::fromUtf8(error.what()));
+        m_messages.show(this, withShippedHint(QString::fromUtf8(error.what())));
     }
+}
+
+// A player whose own questions fail is told how to have the shipped ones back.
+QString Form2::withShippedHint(const QString& message) const
+{
+    if (m_ownQuestionFile.empty() || !message.contains(QString::fromStdString(quoted(m_ownQuestionFile))))
+        return message;
+    return message + ' ' + toQString(shippedQuestionsHint);
 }
 
 void Form2::cmdStart_Click()
@@ -285,7 +293,7 @@ void Form2::fail(const QString& what)
     m_phase = Phase::Over;
     Timer1.setEnabled(false);
     SimpleMM1->stop();
-    m_fatal.report(what);
+    m_fatal.report(withShippedHint(what));
 }
 
 void Form2::paintEvent(QPaintEvent* event)

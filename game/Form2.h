@@ -8,6 +8,7 @@
 #include "BackgroundRotation.h"
 #include "Timer.h"
 
+#include "PlayerFiles.h"
 #include "QuestionStore.h"
 #include "SoundPlayer.h"
 
@@ -65,6 +66,7 @@ private:
     template <typename Handler> void guarded(Handler handler);
     void fail(const QString& what);
     void openStore();
+    QString withShippedHint(const QString& message) const;
     void judge(std::string_view letter, std::string_view rightMessage);
     void endWith(const QString& message);
     void showCurrentRow();
@@ -73,7 +75,9 @@ private:
     void centreOnScreen();
 
     const std::filesystem::path m_programFolder;
+    const PlayerFiles m_playerFiles;
     BackgroundRotation m_rotation;   // begun with the window
+    std::filesystem::path m_ownQuestionFile;   // the player's own data.dat when the load chose it
     MessagePresenter& m_messages;
     FatalErrorReporter& m_fatal;
     Phase m_phase = Phase::Playing;

@@ -16,7 +16,7 @@ bool showsGameScreen(const QImage& window)
     return window.size() == QSize(792, 573) && window.pixelColor(insideAnswerBoxA) == QColor(255, 128, 0);
 }
 
-void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon, const QString& text)
+void expectMessageAndDismiss(qint64 pid, WId box, QMessageBox::Icon icon, const QString& text)
 {
     // The same box drawn by this process, away from the program's own in the screen's corner.
     auto reference = makeMessageBox(icon, text, nullptr);
@@ -47,14 +47,14 @@ void expectMessageAndDismiss(GameProcess& game, WId box, QMessageBox::Icon icon,
     EXPECT_EQ(actual.size(), expected.size()) << "the box for \"" << text.toStdString() << "\"";
     EXPECT_EQ(differing, 0) << "the box differs from one showing \"" << text.toStdString() << "\"";
     Desktop::click(box, ok.center());
-    EXPECT_TRUE(waitUntil([&] { return !Desktop::findWindow(game.pid(), messageName); }, 10s)) << "the box closes";
+    EXPECT_TRUE(waitUntil([&] { return !Desktop::findWindow(pid, messageName); }, 10s)) << "the box closes";
 }
 
-void answerMessage(GameProcess& game, const QString& text, QMessageBox::Icon icon, std::chrono::milliseconds timeout)
+void answerMessage(qint64 pid, const QString& text, QMessageBox::Icon icon, std::chrono::milliseconds timeout)
 {
-    const auto box = Desktop::waitForWindow(game.pid(), messageName, timeout);
+    const auto box = Desktop::waitForWindow(pid, messageName, timeout);
     ASSERT_TRUE(box) << "no message \"" << text.toStdString() << "\" appeared";
-    expectMessageAndDismiss(game, *box, icon, text);
+    expectMessageAndDismiss(pid, *box, icon, text);
 }
 
 } // namespace quiz::test

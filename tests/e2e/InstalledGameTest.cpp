@@ -3,6 +3,8 @@
 #include "FileBytes.h"
 #include "RunProgram.h"
 
+#include "QuestionStore.h"
+
 #include <QProcess>
 #include <QSettings>
 
@@ -53,26 +55,49 @@ struct Player {
     fs::path workingFolder = "/";          // nobody's
 };
 
-// Starts `program` as the player, from the player's working folder.
-std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
+// The command line that runs `argv` as the player.
+std::vector<std::string> asPlayer(const Player& player, const std::vector<std::string>& argv)
 {
-    QStringList arguments;
+    std::vector<std::string> command;
     if (::getuid() == 0)
-        arguments = {"setpriv", "--reuid=" + QString::number(player.uid), "--regid=" + QString::number(player.uid),
-                     "--clear-groups", "--"};
-    arguments << QString::fromStdString(program.string());
+        command = {"setpriv", "--reuid=" + std::to_string(player.uid), "--regid=" + std::to_string(player.uid),
+                   "--clear-groups", "--"};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return command;
+}
+
+// A process set up to run as the player does, from the player's working folder.
+std::unique_ptr<QProcess> playerProcess(const Player& player)
+{
     // The player's home decides where their data folder is; the test's own XDG folders are not theirs.
     QProcessEnvironment environment = environmentWithout("XDG_");
     environment.insert("HOME", QString::fromStdString(player.home.path().string()));
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(player.runtime().string()));
     if (player.dataHome)
         environment.insert("XDG_DATA_HOME", QString::fromStdString(*player.dataHome));
-    auto game = std::make_unique<QProcess>();
-    game->setProcessEnvironment(environment);
-    game->setWorkingDirectory(QString::fromStdString(player.workingFolder.string()));
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(QString::fromStdString(player.workingFolder.string()));
+    return process;
+}
+
+// Starts `program` as the player.
+std::unique_ptr<QProcess> startAs(const fs::path& program, const Player& player)
+{
+    QStringList arguments;
+    for (const std::string& argument : asPlayer(player, {program.string()}))
+        arguments << QString::fromStdString(argument);
+    auto game = playerProcess(player);
     game->setProcessChannelMode(QProcess::ForwardedChannels);
     startProgram(*game, arguments.takeFirst(), arguments);
     return game;
+}
+
+// Runs `argv` as the player to its end.
+ProcessOutput runAs(const Player& player, const std::vector<std::string>& argv)
+{
+    const auto process = playerProcess(player);
+    return runProgram(*process, asPlayer(player, argv), 60s);
 }
 
 
@@ -115,6 +140,64 @@ struct Installed {
 
     TemporaryFolder destination;
 };
+
+// The right letter of row `row` of the question file, read as the game reads it.
+char rightLetter(const fs::path& questions, int row)
+{
+    QuestionStore store;
+    store.setDatabaseName(questions);
+    store.setRecordSource("Questions");
+    store.open();
+    store.Move(row);
+    return store.storedLetter().text.at(0);
+}
+
+// Starts the game as the player, starts a game and answers its first question wrong on purpose:
+// the message names the right letter of the question on screen, which tells whose it is.
+void expectFirstRightLetter(const fs::path& program, const Player& player, char right)
+{
+    const auto game = startAs(program, player);
+    const auto window = Desktop::waitForWindow(game->processId(), gameWindowName, 20s);
+    ASSERT_TRUE(window) << "the game shows no window";
+    ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
+    Desktop::click(*window, startButton);
+    ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
+    Desktop::click(*window, answerButton(right == 'A' ? 'B' : 'A'));
+    const QString wrong = "I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.";
+    answerMessage(game->processId(), wrong.arg(right));
+    EXPECT_EQ(waitForExit(*game, 10s), 0);
+}
+
+// Two launches from a counter at set 0, the first after the player's use of their own questions,
+// the second after use --shipped: the first question on screen is theirs, then the shipped one.
+// Their questions all have a right letter that neither shipped question has.
+void playOwnThenShipped(const fs::path& tool, const fs::path& program, const fs::path& shipped, const Player& player,
+                        const fs::path& whereTheyGo)
+{
+    const char shippedFirst = rightLetter(shipped, 0);
+    const char shippedSecond = rightLetter(shipped, 9);
+    char own = 'A';
+    while (own == shippedFirst || own == shippedSecond)
+        ++own;
+    std::string csv = "Question,A,B,C,D,Answer\r\n";
+    for (int row = 1; row <= 36; ++row)
+        csv += "Own question " + std::to_string(row) + "?,a,b,c,d," + own + "\r\n";
+    const fs::path mine = player.home / "my-questions.csv";
+    writeFile(mine, csv);
+
+    const ProcessOutput used = runAs(player, {tool.string(), "use", mine.string()});
+    ASSERT_EQ(used.exitStatus, 0) << used.err;
+    EXPECT_NE(used.out.find(whereTheyGo.string() + ": 36 questions written"), std::string::npos) << used.out;
+    EXPECT_NE(used.out.find("set 0, rows 1 to 9"), std::string::npos) << used.out;
+    expectFirstRightLetter(program, player, own);
+    if (testing::Test::HasFatalFailure())
+        return;
+
+    const ProcessOutput back = runAs(player, {tool.string(), "use", "--shipped"});
+    ASSERT_EQ(back.exitStatus, 0) << back.err;
+    EXPECT_NE(back.out.find("set 1, rows 10 to 18"), std::string::npos) << back.out;
+    expectFirstRightLetter(program, player, shippedSecond);
+}
 
 const uid_t firstPlayerId = ::getuid() == 0 ? 65534 : ::getuid();
 const uid_t secondPlayerId = ::getuid() == 0 ? 65533 : ::getuid();
@@ -174,6 +257,22 @@ TEST(InstalledGame, RootCountsInTheirOwnDataFolderToo)
     EXPECT_EQ(namesIn(installed.programFolder()), filesBefore);
 }
 
+// Guards against a player of the installed copy who cannot play their own questions (use writing
+// where the game does not look, or into the program folder), and use --shipped leaving them in play.
+TEST(InstalledGame, PlayerPlaysTheirOwnQuestionsUntilUseShipped)
+{
+    const Installed installed;
+    const auto filesBefore = namesIn(installed.programFolder());
+    const Player player(firstPlayerId);
+    ASSERT_TRUE(fs::is_symlink(installed.usr() / "bin/quiztycoon-questions")) << "the tool is reached through a link";
+    playOwnThenShipped(installed.usr() / "bin/quiztycoon-questions", installed.usr() / "games/quiztycoon",
+                       installed.programFolder() / "data.dat", player,
+                       player.home / ".local/share/Quiztycoon/quiztycoon/data.dat");
+    EXPECT_FALSE(fs::exists(player.home / ".local/share/Quiztycoon/quiztycoon/data.dat"));
+    EXPECT_EQ(namesIn(installed.programFolder()), filesBefore);
+    EXPECT_EQ(readFile(installed.programFolder() / "data2.dat"), "0\r\n");
+}
+
 // Guards against a menu entry whose program or icon is not where the package puts them.
 TEST(InstalledGame, DesktopEntryFindsTheGameAndItsIcon)
 {
@@ -222,6 +321,22 @@ TEST(PortableFolder, PlaysWhereItIsUnpackedWithItsOwnCounter)
     EXPECT_EQ(waitForExit(*game, 10s), 1);
     EXPECT_EQ(readFile(folder / "data2.dat"), " 2 \r\n");
     EXPECT_FALSE(fs::exists(owner.home / ".local/share/Quiztycoon")) << "the folder's own counter is used";
+}
+
+// Guards against use in the portable folder putting the questions anywhere but beside the game,
+// and use --shipped not bringing the questions the folder came with back.
+TEST(PortableFolder, PlaysTheOwnQuestionsBesideItUntilUseShipped)
+{
+    const TemporaryFolder unpacked;
+    const ProcessOutput tar = runProgram({"tar", "-xzf", QUIZ_PORTABLE_ARCHIVE, "-C", unpacked.path().string()}, 60s);
+    ASSERT_EQ(tar.exitStatus, 0) << tar.err;
+    const fs::path folder = unpacked / ("quiztycoon-" QUIZ_VERSION);
+    const std::string shipped = readFile(folder / "data.dat");
+    const Player owner(::getuid());
+    playOwnThenShipped(folder / "quiztycoon-questions", folder / "quiztycoon", folder / "data.dat", owner,
+                       folder / "data.dat");
+    EXPECT_EQ(readFile(folder / "data.dat"), shipped);
+    EXPECT_FALSE(fs::exists(owner.home / ".local/share/Quiztycoon")) << "the folder's own files are used";
 }
 
 } // namespace

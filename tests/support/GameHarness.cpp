@@ -29,12 +29,15 @@ private:
     int& m_count;
 };
 
-GameHarness::GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::optional<std::string>& counter)
+GameHarness::GameHarness(const std::optional<std::vector<QuestionRow>>& rows, const std::optional<std::string>& counter,
+                         const std::function<void(const std::filesystem::path& folder)>& prepare)
 {
     if (rows)
         writeQuestionFile(folder() / "data.dat", *rows);
     if (counter)
         writeFile(folder() / "data2.dat", *counter);
+    if (prepare)
+        prepare(folder());
 
     auto player = std::make_unique<FakeSoundPlayer>(log);
     sound = player.get();

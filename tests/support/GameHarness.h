@@ -9,6 +9,7 @@
 
 #include "Form2.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,12 +20,13 @@ class QTimer;
 namespace quiz::test {
 
 // One Form2 over a program folder of its own: data.dat written from `rows` (none: no data.dat),
-// data2.dat holding `counter` (none: no data2.dat), and fakes for the sound, the messages and the
-// error report.
+// data2.dat holding `counter` (none: no data2.dat), anything else `prepare` lays in the folder,
+// and fakes for the sound, the messages and the error report.
 class GameHarness {
 public:
     explicit GameHarness(const std::optional<std::vector<QuestionRow>>& rows,
-                         const std::optional<std::string>& counter = "0\r\n");
+                         const std::optional<std::string>& counter = "0\r\n",
+                         const std::function<void(const std::filesystem::path& folder)>& prepare = {});
     ~GameHarness();
 
     Form2& form() { return *m_form; }

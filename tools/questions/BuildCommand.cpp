@@ -68,11 +68,16 @@ private:
 
 Status runBuild(const Call& call, std::ostream& out, std::ostream& err)
 {
+    return buildQuestionFile(call, call.operands[0], call.operands[1], out, err);
+}
+
+Status buildQuestionFile(const Call& call, const std::string& sourcePath, const std::filesystem::path& output,
+                         std::ostream& out, std::ostream& err)
+{
     const std::optional<jet::Version> givenFormat = formatOf(call);
     const SourceOptions options = sourceOptionsOf(call);
     const bool allowFaults = call.has("--allow-faults");
-    const std::string& sourcePath = call.operands[0];
-    const std::string& dbPath = call.operands[1];
+    const std::string dbPath = output.string();
     const std::filesystem::path target = replaceableTarget(dbPath);
     SkipPrinter skips(err, sourcePath);
     SourceReading reading(sourcePath, options, skips);

@@ -27,7 +27,13 @@ std::size_t Command::operandCount() const
     return static_cast<std::size_t>(std::ranges::count(operands, ' ')) + 1;
 }
 
-Call parseCall(const std::vector<std::string>& args, std::span<const Option> options)
+bool Command::takes(const Option& option) const
+{
+    return option.belongsTo(name) || (!optionsOf.empty() && option.belongsTo(optionsOf));
+}
+
+Call parseCall(const std::vector<std::string>& args, std::span<const Command> commands,
+               std::span<const Option> options)
 {
     Call call;
     bool answered = false;
@@ -62,8 +68,9 @@ Call parseCall(const std::vector<std::string>& args, std::span<const Option> opt
         return call;
     if (call.command.empty())
         throw UsageError{"no command given"};
+    const auto command = std::ranges::find(commands, call.command, &Command::name);
     for (const auto& [option, name] : given)
-        if (!option->belongsTo(call.command))
+        if (command == commands.end() ? !option->belongsTo(call.command) : !command->takes(*option))
             throw UsageError{"unknown option " + name + " for " + call.command};
     return call;
 }

@@ -45,19 +45,24 @@ struct Option {
 };
 
 // A command of the tool: what its usage shows, its paragraph in the help, and what runs it once
-// the call has as many operands as `operands` names.
+// the call has as many operands as `operands` names, or none with its option `instead`.
 struct Command {
     std::string_view name;
     std::string_view operands;   // "QUESTIONS.csv data.dat"
     std::string_view help;
     Status (*run)(const Call& call, std::ostream& out, std::ostream& err);
+    std::string_view optionsOf;  // a command whose options this one takes as well; empty for none
+    std::string_view instead;    // its option that stands alone, in place of its files; empty for none
 
     std::size_t operandCount() const;
+    bool takes(const Option& option) const;
 };
 
-// Reads the arguments (without the program name) against the options the tool takes. Throws
-// UsageError for an unknown option, a value missing or given to a flag, no command, or an option
-// of another command; with an option that answers alone, the command is not looked at.
-Call parseCall(const std::vector<std::string>& args, std::span<const Option> options);
+// Reads the arguments (without the program name) against the commands and options the tool
+// takes. Throws UsageError for an unknown option, a value missing or given to a flag, no command,
+// or an option the command does not take; with an option that answers alone, the command is not
+// looked at.
+Call parseCall(const std::vector<std::string>& args, std::span<const Command> commands,
+               std::span<const Option> options);
 
 } // namespace quiz::questions

@@ -5,6 +5,7 @@
 #include "ReadCommands.h"
 #include "SourceFormats.h"
 #include "Usage.h"
+#include "UseCommand.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,14 +29,22 @@ constexpr Command commands[] = {
      "name, or given by --from. Before writing, build checks the rows as check does and writes nothing when a "
      "player would meet a fault. The output must be a regular file or a new one (a link is followed), and it is "
      "replaced only when the build succeeds.",
-     runBuild},
+     runBuild, "", ""},
+    {"use", "SOURCE",
+     "Builds the file as build does, with build's options, and puts it where this player's game plays it: as "
+     "data.dat beside the program when the player may replace files in the program folder (the build folder, "
+     "the portable folder), the shipped questions kept beside it as data.dat.shipped; otherwise, as in the "
+     "installed package, as data.dat in the player's data folder, beside their data2.dat "
+     "(~/.local/share/Quiztycoon/quiztycoon). When build refuses, nothing changes. use --shipped plays the "
+     "shipped questions again. Both say where the questions are and which set the next game plays.",
+     runUse, "build", "--shipped"},
     {"check", "FILE",
      "Lists every fault a player would meet in the question file, and warns of texts too long for the window's "
      "line. Row 1 is the first question (line 2 of its CSV file); set k is rows 9k+1 to 9k+9, and the game plays "
      "sets 0 to 3. Given a CSV file or a bank instead of an Access file, check says what build would, and writes "
      "nothing.",
-     runCheck},
-    {"dump", "data.dat", "Writes the questions as CSV that build reads back.", runDump},
+     runCheck, "", ""},
+    {"dump", "data.dat", "Writes the questions as CSV that build reads back.", runDump, "", ""},
 };
 
 constexpr Option options[] = {
@@ -52,6 +61,7 @@ constexpr Option options[] = {
     {"--seed", "", "N", "build check",
      "shuffles a bank's answers by the whole number N instead of the fixed seed, which builds the same file "
      "from the same bank every time"},
+    {"--shipped", "", "", "use", "removes the player's own questions, so that the shipped ones play again"},
     {"--table", "", "NAME", "dump", "writes the table NAME of any Access file instead, every column"},
     {"--help", "-h", "", "", "shows this help"},
     {"--version", "", "", "", "shows the version"},
@@ -61,8 +71,9 @@ static_assert(namesEveryFormat(std::ranges::find(options, "--from", &Option::nam
 
 constexpr std::string_view exitStatus =
     "Exit status:\n"
-    "  0  done: built, checked without faults, dumped (warnings change nothing)\n"
-    "  1  faults a player would meet: check found some, or build refused to write\n"
+    "  0  done: built, used, checked without faults, dumped (warnings change nothing)\n"
+    "  1  faults a player would meet: check found some, or build or use refused to\n"
+    "     write\n"
     "  2  a bad call, a source file that cannot be read as questions, a file that\n"
     "     cannot be read or written\n";
 
@@ -74,13 +85,14 @@ std::string usage()
 std::string help()
 {
     return usage() + '\n' + commandList(commands) + '\n' +
-           "Options, before or after the command (--format=jet4 is --format jet4):\n" + optionList(options) + '\n' +
+           "Options, before or after the command (--format=jet4 is --format jet4):\n" +
+           optionList(commands, options) + '\n' +
            std::string(exitStatus);
 }
 
 Status run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const Call call = parseCall(args, options);
+    const Call call = parseCall(args, commands, options);
     if (call.has("--help")) {
         out << help();
         return Status::Ok;
@@ -92,7 +104,10 @@ Status run(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const auto command = std::ranges::find(commands, call.command, &Command::name);
     if (command == std::end(commands))
         throw UsageError{"unknown command " + call.command};
-    if (const std::size_t count = command->operandCount(); call.operands.size() != count)
+    if (!command->instead.empty() && call.has(command->instead)) {
+        if (!call.operands.empty() || call.options.size() > 1)
+            throw UsageError{call.command + ' ' + std::string(command->instead) + " takes no file and no other option"};
+    } else if (const std::size_t count = command->operandCount(); call.operands.size() != count)
         throw UsageError{call.command + " takes " + std::to_string(count) + (count == 1 ? " file" : " files")};
     return command->run(call, out, err);
 }

@@ -30,7 +30,8 @@ if(EXISTS "${PLACED}")
     read_hash("${NOTICE}" mentioned)
     if(NOT placed_hash STREQUAL mentioned)
       message(NOTICE "${PLACED} is not the question file this build wrote, so it is left as it is. "
-                     "Delete it to get the shipped questions from assets/questions.csv back.")
+                     "Delete it (or, when quiztycoon-questions use put it there, run use --shipped) "
+                     "to get the shipped questions from assets/questions.csv back.")
       file(WRITE "${NOTICE}" "${placed_hash}\n")
     endif()
     return()

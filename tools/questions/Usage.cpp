@@ -48,9 +48,11 @@ std::string usageText(std::string_view program, std::span<const Command> command
     for (const Command& command : commands) {
         std::string form = std::string(command.name) + ' ' + std::string(command.operands);
         for (const Option& option : options)
-            if (option.belongsTo(command.name))
+            if (command.takes(option) && option.name != command.instead)
                 form += " [" + spelled(option) + "]";
         forms.push_back(std::move(form));
+        if (!command.instead.empty())
+            forms.push_back(std::string(command.name) + ' ' + std::string(command.instead));
     }
     std::string alone;
     for (const Option& option : options)
@@ -73,7 +75,7 @@ std::string commandList(std::span<const Command> commands)
     return out;
 }
 
-std::string optionList(std::span<const Option> options)
+std::string optionList(std::span<const Command> commands, std::span<const Option> options)
 {
     std::vector<std::string> labels;
     for (const Option& option : options)
@@ -83,10 +85,11 @@ std::string optionList(std::span<const Option> options)
     std::string out;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Option& option = options[i];
-        std::string commands(option.command);
-        for (std::size_t space = commands.find(' '); space != std::string::npos; space = commands.find(' ', space + 2))
-            commands.replace(space, 1, ", ");
-        const std::string help = (commands.empty() ? "" : commands + ": ") + std::string(option.help);
+        std::string takers;
+        for (const Command& command : commands)
+            if (!option.command.empty() && command.takes(option))
+                takers += (takers.empty() ? "" : ", ") + std::string(command.name);
+        const std::string help = (takers.empty() ? "" : takers + ": ") + std::string(option.help);
         out += wrapped(labels[i], help, column);
     }
     return out;

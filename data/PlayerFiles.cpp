@@ -1,0 +1,99 @@
+#include "PlayerFiles.h"
+
+#include "CounterLocation.h"
+#include "DataError.h"
+#include "FileMessages.h"
+#include "PlayerDataFolder.h"
+#include "ReadOnlyMark.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+#include <utility>
+
+namespace quiz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Replacing a file takes write and search rights on its folder; a folder marked read-only
+// counts as closed even to root, as the counter itself treats it.
+bool playerMayReplaceFilesIn(const fs::path& folder)
+{
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && !markedReadOnly(status) &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool isInstalledCopy(const fs::path& programFolder)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(programFolder / installedMarkName, error));
+}
+
+// Anything at all: a link to nothing or a folder is the player's file too, and reported as such.
+bool somethingAt(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+} // namespace
+
+PlayerFiles::PlayerFiles(fs::path programFolder, fs::path dataFolder)
+    : m_programFolder(std::move(programFolder)), m_dataFolder(std::move(dataFolder))
+{
+}
+
+PlayerFiles PlayerFiles::ofThisPlayer(fs::path programFolder)
+{
+    return {std::move(programFolder), playerDataFolder(playerOrganisation, playerApplication)};
+}
+
+bool PlayerFiles::inProgramFolder() const
+{
+    return !isInstalledCopy(m_programFolder) && playerMayReplaceFilesIn(m_programFolder);
+}
+
+fs::path PlayerFiles::counter() const
+{
+    return locateCounter(m_programFolder, m_dataFolder);
+}
+
+fs::path PlayerFiles::counterToRead() const
+{
+    const fs::path programCounter = m_programFolder / counterFileName;
+    if (inProgramFolder() || m_dataFolder.empty())
+        return programCounter;
+    const fs::path playerCounter = m_dataFolder / counterFileName;
+    return somethingAt(playerCounter) ? playerCounter : programCounter;
+}
+
+fs::path PlayerFiles::programQuestionFile() const
+{
+    return m_programFolder / questionFileName;
+}
+
+bool PlayerFiles::playsOwnQuestionFile() const
+{
+    return !m_dataFolder.empty() && !inProgramFolder() && somethingAt(m_dataFolder / questionFileName);
+}
+
+fs::path PlayerFiles::questionFile() const
+{
+    return playsOwnQuestionFile() ? m_dataFolder / questionFileName : programQuestionFile();
+}
+
+fs::path PlayerFiles::ownQuestionFile() const
+{
+    if (inProgramFolder())
+        return programQuestionFile();
+    if (m_dataFolder.empty())
+        throw DataError(writeFailure(programQuestionFile(), noPlayerFolder));
+    return m_dataFolder / questionFileName;
+}
+
+} // namespace quiz
