@@ -10,6 +10,7 @@
 #include <optional>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace quiz::questions {
 
@@ -26,6 +27,12 @@ public:
     std::string place(int line) const override;
     std::string columnName(std::size_t column) const override;
     std::string summary() const override { return m_rows.summary(); }
+    std::string_view lastCategory() const override { return m_rows.lastCategory(); }
+    std::string_view lastDifficulty() const override
+    {
+        const std::optional<std::string>& difficulty = m_rows.lastDifficulty();
+        return difficulty ? std::string_view(*difficulty) : std::string_view();
+    }
 
 private:
     std::string m_path;

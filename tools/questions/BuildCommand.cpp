@@ -102,6 +102,10 @@ Status buildQuestionFile(const Call& call, const std::string& sourcePath, const 
     }
     CheckedQuestionRows& rows = reading.rows();
     printRowReport(rows, reading.source(), allowFaults, err);
+    if (const DrawnRows* drawn = reading.source().drawn())
+        out << sourcePath << ": " << rows.rowCount() << " of " << drawn->takeableCount() << " questions"
+            << (options.draw->category.empty() ? "" : " in categories containing \"" + options.draw->category + "\"")
+            << " drawn with --seed " << options.import.seed << '\n';
     if (!written) {
         const std::size_t faults = rows.faultCount();
         err << sourcePath << ": " << faults << (faults == 1 ? " fault" : " faults") << " a player would meet; "

@@ -59,8 +59,15 @@ constexpr Option options[] = {
     {"--encoding", "", "utf8|latin1", "build check",
      "reads the source as UTF-8 (the default) or as Latin-1"},
     {"--seed", "", "N", "build check",
-     "shuffles a bank's answers by the whole number N instead of the fixed seed, which builds the same file "
-     "from the same bank every time"},
+     "shuffles a bank's answers, and draws the game of --pick, by the whole number N instead of the fixed "
+     "seed, which builds the same file from the same bank every time"},
+    {"--pick", "", "", "build",
+     "draws a game of 36 questions, four sets of nine, from a source of any size, each question at most once; "
+     "where the source tells difficulties (Open Trivia Database), each set runs 3 easy, 3 medium, 3 hard, or "
+     "the nearest the source has; without --seed the draw is at random and its seed is printed"},
+    {"--category", "", "TEXT", "build",
+     "with --pick, draws only questions whose category contains TEXT, letters A to Z in either case (the "
+     "categories of Moodle XML, GIFT and Open Trivia Database; a CSV file has none)"},
     {"--shipped", "", "", "use", "removes the player's own questions, so that the shipped ones play again"},
     {"--table", "", "NAME", "dump", "writes the table NAME of any Access file instead, every column"},
     {"--help", "-h", "", "", "shows this help"},

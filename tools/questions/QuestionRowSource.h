@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quiz::questions {
 
@@ -25,6 +26,11 @@ public:
     // What the source has to say once its last row is read: "150 rows taken, 3 skipped (...)";
     // empty when nothing.
     virtual std::string summary() const = 0;
+
+    // Of the row next() gave last, for drawing games by them: empty where the source tells none,
+    // as a CSV file never does.
+    virtual std::string_view lastCategory() const { return {}; }
+    virtual std::string_view lastDifficulty() const { return {}; }
 };
 
 } // namespace quiz::questions

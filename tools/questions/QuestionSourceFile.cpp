@@ -43,6 +43,12 @@ QuestionSourceFile::QuestionSourceFile(std::string path, const SourceOptions& op
     : m_file(std::move(path)), m_format(&formatOf(m_file, options)),
       m_rows(rowsOf(m_file, *m_format, options, std::move(onSkip)))
 {
+    if (!options.draw)
+        return;
+    if (m_format->format == import::Format::Csv && !options.draw->category.empty())
+        throw DataError(m_file.path() + ": a CSV file has no categories to draw by; --category draws from a bank's "
+                                         "categories");
+    m_drawn = std::make_unique<DrawnRows>(*m_rows, options.draw->category, options.import.seed);
 }
 
 } // namespace quiz::questions

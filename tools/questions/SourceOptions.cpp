@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -47,8 +48,16 @@ SourceOptions sourceOptionsOf(const Call& call)
         options.from = formatOf(*from);
     if (const auto encoding = call.value("--encoding"))
         options.encoding = encodingOf(*encoding);
-    if (const auto seed = call.value("--seed"))
+    const std::optional<std::string> seed = call.value("--seed");
+    if (seed)
         options.import.seed = seedOf(*seed);
+    const std::optional<std::string> category = call.value("--category");
+    if (call.has("--pick")) {
+        options.draw = DrawOptions{category.value_or(""), seed.has_value()};
+        if (!seed)
+            options.import.seed = std::random_device()();
+    } else if (category)
+        throw UsageError{"--category limits the draw of --pick; give --pick too"};
     return options;
 }
 

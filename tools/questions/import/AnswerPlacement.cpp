@@ -1,9 +1,9 @@
 #include "AnswerPlacement.h"
 
+#include "FairDraw.h"
 #include "ReferringAnswer.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -21,19 +21,6 @@ std::uint64_t engineSeed(std::uint64_t seed, std::uint64_t questionNumber)
     return z ^ (z >> 31);
 }
 
-// A number below `bound`, each as likely as the others: the top values of the engine that would
-// favour the low numbers are drawn again.
-std::uint64_t below(std::mt19937_64& engine, std::uint64_t bound)
-{
-    constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t unfair = (top % bound + 1) % bound;   // 2^64 mod bound
-    std::uint64_t value;
-    do
-        value = engine();
-    while (value > top - unfair);
-    return value % bound;
-}
-
 } // namespace
 
 AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber)
@@ -42,7 +29,7 @@ AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber)
     AnswerOrder order;
     std::iota(order.begin(), order.end(), std::size_t{0});
     for (std::size_t i = order.size() - 1; i > 0; --i)
-        std::swap(order[i], order[below(engine, i + 1)]);
+        std::swap(order[i], order[drawBelow(engine, i + 1)]);
     return order;
 }
 
