@@ -24,26 +24,6 @@ using test::TemporaryFolder;
 using test::PrintTo;
 using test::writeFile;
 
-// The rows dump gives back, each its six fields; the made-up texts hold no comma or quote.
-std::vector<std::vector<std::string>> dumpedRows(const TemporaryFolder& dir, const std::string& file)
-{
-    const test::ProcessOutput dump = run(dir, {"dump", file});
-    EXPECT_EQ(dump.exitStatus, 0) << dump.err;
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(dump.out);
-    std::string line;
-    std::getline(lines, line);   // the header
-    while (std::getline(lines, line)) {
-        if (line.ends_with('\r'))
-            line.pop_back();
-        std::vector<std::string>& fields = rows.emplace_back();
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');)
-            fields.push_back(cell);
-    }
-    return rows;
-}
-
 // Every row's letter names the answer that was right in the bank, and the right answers do not all
 // stand under one letter.
 void expectRightLetters(const TemporaryFolder& dir)

@@ -54,8 +54,8 @@ std::string openTrivia(const std::vector<MadeQuestion>& questions)
 {
     std::string out = "{\"response_code\":0,\"results\":[";
     for (const MadeQuestion& q : questions)
-        out += std::string(&q == &questions.front() ? "" : ",") +
-               "\n{\"category\":\"General\",\"type\":\"multiple\",\"difficulty\":\"easy\",\"question\":\"" + q.stem +
+        out += std::string(&q == &questions.front() ? "" : ",") + "\n{\"category\":\"" + q.category +
+               "\",\"type\":\"multiple\",\"difficulty\":\"" + q.difficulty + "\",\"question\":\"" + q.stem +
                "\",\"correct_answer\":\"" + q.right + "\",\"incorrect_answers\":[\"" + q.wrong[0] + "\",\"" +
                q.wrong[1] + "\",\"" + q.wrong[2] + "\"]}";
     return out + "]}\n";

@@ -14,6 +14,8 @@ struct MadeQuestion {
     std::string stem;
     std::string right;
     std::array<std::string, 3> wrong;
+    std::string category = "General";   // written by the formats that tell one
+    std::string difficulty = "easy";
 };
 
 // Questions 1 to `count`; `edit(n, question)` may change one before it is written.

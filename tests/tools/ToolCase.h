@@ -20,6 +20,10 @@ test::ProcessOutput run(const test::TemporaryFolder& dir, const std::vector<std:
 test::ProcessOutput runAt(const test::TemporaryFolder& dir, const std::string& epoch, const char* zone,
                           const std::vector<std::string>& args);
 
+// The rows dump gives back from `file` in `dir`, each its six fields; the made-up texts hold no
+// comma or quote.
+std::vector<std::vector<std::string>> dumpedRows(const test::TemporaryFolder& dir, const std::string& file);
+
 struct CliCase {
     const char* name;
     std::map<std::string, std::string> files;       // written into the folder first: name, text

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,25 @@ TEST_P(UseLayout, PlaysTheOwnQuestionsUntilShippedBringsBackTheShippedOnes)
     EXPECT_EQ(none.exitStatus, 0) << none.err;
     EXPECT_NE(none.out.find("No questions of yours to take away"), std::string::npos) << none.out;
     EXPECT_EQ(readFile(copy.program() / "data.dat"), shipped);
+}
+
+// Guards against use --pick putting the drawn game elsewhere than use puts files, or putting the
+// whole source there instead.
+TEST_P(UseLayout, PickPlaysAGameDrawnFromTheSource)
+{
+    const CopyOfTheGame copy(GetParam());
+    writeFile(copy.root / "mine.csv", questionsCsv(100, "Own question"));
+
+    const test::ProcessOutput own = copy.use({"mine.csv", "--pick", "--seed", "5"});
+    ASSERT_EQ(own.exitStatus, 0) << own.err;
+    EXPECT_NE(own.out.find("mine.csv: 36 of 100 questions drawn with --seed 5\n"), std::string::npos) << own.out;
+    EXPECT_NE(own.out.find(copy.own().string() + ": 36 questions written"), std::string::npos) << own.out;
+    const test::ProcessOutput dumped =
+        test::runProgram({(copy.program() / "quiztycoon-questions").string(), "dump", copy.own().string()});
+    std::set<std::string> drawn;
+    for (std::size_t at = 0; (at = dumped.out.find("Own question ", at)) != std::string::npos; ++at)
+        drawn.insert(dumped.out.substr(at, dumped.out.find('?', at) - at));
+    EXPECT_EQ(drawn.size(), 36u) << dumped.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, UseLayout, testing::Values(Layout::Writable, Layout::Installed), layoutName);
