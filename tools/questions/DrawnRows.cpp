@@ -13,7 +13,7 @@ namespace {
 
 // Easy, medium, hard: a row of no known difficulty stands with the medium ones.
 constexpr std::size_t levelCount = 3;
-constexpr std::size_t perLevel = rowsPlayed / levelCount;   // 3 of each in a set of nine
+constexpr std::size_t perLevel = rowsPlayed / levelCount;   // in a game: 3 in each set of nine
 static_assert(questionsPerSet % levelCount == 0, "each set holds as many rows of each difficulty");
 
 std::string lowerCase(std::string_view text)
