@@ -73,16 +73,22 @@ void makeFolders(const fs::path& folder, MadeForBuild& made)
 }
 
 // Keeps a copy of the program folder's data.dat, unless one is kept already from an earlier use
-// (that one is the shipped file) or the folder has no regular data.dat. True when it made one.
+// (that one is the shipped file) or the folder has no regular data.dat (build refuses what is not
+// a file). True when it made one. A link to a file is refused: the build would write through it,
+// and the file it leads to could not be given back.
 bool keepShipped(const PlayerFiles& files, MadeForBuild& made)
 {
+    const fs::path shipped = files.programQuestionFile();
     const fs::path kept = files.programFolder() / keptShippedName;
     std::error_code error;
-    if (somethingAt(kept) || !fs::is_regular_file(fs::symlink_status(files.programQuestionFile(), error)))
+    if (somethingAt(kept) || !fs::is_regular_file(fs::status(shipped, error)))
         return false;
-    if (!fs::copy_file(files.programQuestionFile(), kept, error))
+    if (fs::is_symlink(fs::symlink_status(shipped, error)))
+        throw DataError(writeFailure(shipped, "it is a link, and use --shipped could not give back the questions "
+                                              "of the file it leads to"));
+    made.add(kept);   // a copy cut short is removed with the rest
+    if (!fs::copy_file(shipped, kept, error))
         throw DataError(writeFailure(kept, error.message()));
-    made.add(kept);
     return true;
 }
 
