@@ -42,14 +42,15 @@ std::string readSeed(const fs::path& file)
 }
 
 // Where the file system has no hard links: a rename, which would replace a counter already there,
-// made safe by a lock on the folder that every first launch on such a file system takes.
+// made safe by a lock on the folder that every first launch on such a file system takes. Where the
+// folder takes no lock either, the player plays unlocked rather than not at all, as the counter does.
 std::error_code renameUnlessPresent(const fs::path& from, const fs::path& to)
 {
     const fileio::FileDescriptor folder(::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return {errno, std::generic_category()};
     const fileio::LockResult lock = fileio::lockExclusively(folder.get(), seedLockWait);
-    if (lock.outcome != fileio::LockOutcome::Held)
+    if (lock.outcome == fileio::LockOutcome::Busy)
         return lock.error;
     struct stat status {};
     if (::lstat(to.c_str(), &status) == 0) {
