@@ -68,9 +68,12 @@ Call parseCall(const std::vector<std::string>& args, std::span<const Command> co
         return call;
     if (call.command.empty())
         throw UsageError{"no command given"};
+    // An unknown command is answered as such by the caller, whatever options come with it.
     const auto command = std::ranges::find(commands, call.command, &Command::name);
+    if (command == commands.end())
+        return call;
     for (const auto& [option, name] : given)
-        if (command == commands.end() ? !option->belongsTo(call.command) : !command->takes(*option))
+        if (!command->takes(*option))
             throw UsageError{"unknown option " + name + " for " + call.command};
     return call;
 }

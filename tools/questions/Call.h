@@ -48,7 +48,7 @@ struct Option {
 // the call has as many operands as `operands` names, or none with its option `instead`.
 struct Command {
     std::string_view name;
-    std::string_view operands;   // "QUESTIONS.csv data.dat"
+    std::string_view operands;   // "SOURCE data.dat"
     std::string_view help;
     Status (*run)(const Call& call, std::ostream& out, std::ostream& err);
     std::string_view optionsOf;  // a command whose options this one takes as well; empty for none

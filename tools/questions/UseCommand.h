@@ -6,7 +6,7 @@
 
 namespace quiz::questions {
 
-// use QUESTIONS.csv: builds the file as build does and puts it where this player's game plays it,
+// use SOURCE: builds the file as build does and puts it where this player's game plays it,
 // as PlayerFiles says; nothing changes when build refuses. use --shipped: the shipped questions
 // play again. Both say where the questions are and which set the next game plays.
 Status runUse(const Call& call, std::ostream& out, std::ostream& err);
