@@ -132,7 +132,9 @@ bool looksLikeGift(std::string_view text)
         const std::string_view answers = afterBlanks(text.substr(open + 1));
         if (!answers.empty() && std::string_view("=~#").find(answers[0]) != std::string_view::npos)
             return true;
-        const auto close = answers.find_first_of("}#");
+        // "FALSE}" is the longest answer block told here: looking further would scan the rest of
+        // the head for every '{'.
+        const auto close = answers.substr(0, 8).find_first_of("}#");
         if (close == std::string_view::npos)
             continue;
         std::string word(trimmed(answers.substr(0, close)));

@@ -7,11 +7,12 @@ namespace quiz::questions::import {
 void SkipTally::add(std::string_view reason)
 {
     ++m_total;
-    const auto it = std::ranges::find(m_counts, reason, &std::pair<std::string, std::size_t>::first);
-    if (it != m_counts.end())
-        ++it->second;
-    else
+    // A bank may name a new kind of question in every question: the lookup must not walk them all.
+    const auto [at, added] = m_places.try_emplace(std::string(reason), m_counts.size());
+    if (added)
         m_counts.emplace_back(reason, 1);
+    else
+        ++m_counts[at->second].second;
 }
 
 std::vector<std::pair<std::string, std::size_t>> SkipTally::byReason() const

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::size_t>> m_counts;   // in the order first met
+    std::unordered_map<std::string, std::size_t> m_places;       // each reason's place in m_counts
     std::size_t m_total = 0;
 };
 
