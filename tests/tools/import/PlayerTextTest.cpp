@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "text/PlayerText.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ struct PlayerTextCase {
     bool media = false;
 };
 
-void PrintTo(const PlayerTextCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class PlayerTextTest : public testing::TestWithParam<PlayerTextCase> {};
 
@@ -41,8 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlayerTextCase{"HtmlStoredFile", {"<a href=\"@@PLUGINFILE@@/a.pdf\">see</a>", TextFormat::Html}, "see", true},
         PlayerTextCase{"MarkdownImage", {"Who is this? ![portrait](face.png)", TextFormat::Markdown},
                        "Who is this? ![portrait](face.png)", true},
-        PlayerTextCase{"MarkdownHtmlImage", {"Who? <img src=face.png>", TextFormat::Markdown},
-                       "Who? <img src=face.png>", true},
+        PlayerTextCase{"MarkdownHtmlImage", {"Who? <img src=face.png>", TextFormat::Markdown}, "Who?", true},
+        PlayerTextCase{"MarkdownHtmlTagsAndEntities", {"**Tom** &amp; <i>Jerry</i>", TextFormat::Markdown},
+                       "Tom & Jerry", false},
         PlayerTextCase{"PlainStoredFile", {"@@PLUGINFILE@@/a.png", TextFormat::Plain}, "@@PLUGINFILE@@/a.png", true},
         PlayerTextCase{"PlainTagIsText", {"What does <img> do?", TextFormat::Plain}, "What does <img> do?"}),
     [](const auto& info) { return info.param.name; });

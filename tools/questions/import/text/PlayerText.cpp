@@ -15,8 +15,9 @@ PlayerText playerText(const SourceText& source)
     case TextFormat::MoodleAuto:
         out = htmlToText(source.text);
         break;
-    case TextFormat::Markdown:   // markdown lets HTML through
-        out = {markdownToText(source.text), hasMediaTag(source.text) || hasMarkdownImage(source.text)};
+    case TextFormat::Markdown:   // markdown lets HTML through, tags and entities alike
+        out = htmlToText(markdownToText(source.text));
+        out.refersToMedia = out.refersToMedia || hasMarkdownImage(source.text);
         break;
     case TextFormat::Plain:
         out.text = collapseBlanks(source.text);
