@@ -14,7 +14,7 @@ fi
 if [ "$mode" = test ]; then
   packages+=(lintian desktop-file-utils appstream libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev mdbtools
              xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates openbox
-             dbus-daemon at-spi2-core python3-pyatspi groff-base
+             dbus-daemon at-spi2-core python3-pyatspi groff-base tzdata
              exfat-fuse exfatprogs
              time libxml2-utils sqlite3)   # the question tool's benches (bench/questions/)
   command -v node >/dev/null || packages+=(nodejs)

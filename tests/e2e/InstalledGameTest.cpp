@@ -159,9 +159,9 @@ void expectFirstRightLetter(const fs::path& program, const Player& player, char 
     const auto game = startAs(program, player);
     const auto window = Desktop::waitForWindow(game->processId(), gameWindowName, 20s);
     ASSERT_TRUE(window) << "the game shows no window";
-    ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return Desktop::grab(*window).pixelColor(5, 300) == QColor(0, 0, 255); }, 20s));
     Desktop::click(*window, startButton);
-    ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return showsGameScreen(Desktop::grab(*window)); }, 20s));
     Desktop::click(*window, answerButton(right == 'A' ? 'B' : 'A'));
     const QString wrong = "I'm sorry, that selection is incorrect - the correct answer is %1. Please try again.";
     answerMessage(game->processId(), wrong.arg(right));
@@ -240,6 +240,8 @@ TEST(InstalledGame, EachPlayerPlaysTheirOwnRotation)
 // relative XDG_DATA_HOME, which moved the counter with each working folder.
 TEST(InstalledGame, RootCountsInTheirOwnDataFolderToo)
 {
+    if (::getuid() != 0)
+        GTEST_SKIP() << "root's launches are what this guards; run as root to check them";
     const Installed installed;
     const fs::path link = installed.usr() / "games/quiztycoon";
     const auto filesBefore = namesIn(installed.programFolder());

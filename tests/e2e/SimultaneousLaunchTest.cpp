@@ -2,6 +2,7 @@
 
 #include "CounterLocation.h"
 #include "FileBytes.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -85,7 +86,7 @@ struct PairCase {
     bool firstLaunches;
 };
 
-void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class LaunchPairs : public testing::TestWithParam<PairCase> {};
 

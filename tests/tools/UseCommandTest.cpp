@@ -211,8 +211,6 @@ TEST_P(RefusedUse, ChangesNothingAndSaysWhatBuildSays)
     std::string expected = test::runProgramIn(elsewhere.path(), build).err;
     for (std::size_t at; (at = expected.find((elsewhere / "data.dat").string())) != std::string::npos;)
         expected.replace(at, (elsewhere / "data.dat").string().size(), copy.own().string());
-    if (const std::size_t usage = expected.find("Usage: quiztycoon-questions build "); usage != std::string::npos)
-        expected.replace(usage + 21, 5, "use");
     EXPECT_EQ(refused.err.substr(0, refused.err.find("Usage:")), expected.substr(0, expected.find("Usage:")));
     EXPECT_NE(refused.err.find(c.message), std::string::npos) << refused.err;
 }

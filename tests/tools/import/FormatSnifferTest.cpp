@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FormatSniffer.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ struct SniffCase {
     std::optional<Format> format;
 };
 
-void PrintTo(const SniffCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class FormatSnifferTest : public testing::TestWithParam<SniffCase> {};
 

@@ -1,5 +1,6 @@
 #include "GiftBlockReader.h"
 #include "GiftReader.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,7 @@ struct SnippetCase {
     std::vector<Question> questions;
 };
 
-void PrintTo(const SnippetCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class GiftSnippetTest : public testing::TestWithParam<SnippetCase> {};
 
@@ -397,7 +398,6 @@ struct RefusalCase {
     std::size_t before = 0;   // questions yielded before the refusal
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class GiftRefusalTest : public testing::TestWithParam<RefusalCase> {};
 

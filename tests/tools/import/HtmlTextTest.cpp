@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "text/CharacterReference.h"
 #include "text/HtmlEntityTable.h"
 #include "text/HtmlText.h"
@@ -96,7 +97,7 @@ struct MediaCase {
     bool media;
 };
 
-void PrintTo(const MediaCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class HtmlMediaTest : public testing::TestWithParam<MediaCase> {};
 

@@ -1,4 +1,5 @@
 #include "ImportedRows.h"
+#include "NamedCase.h"
 #include "SkipReasons.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ struct SkipLineCase {
     std::string line;
 };
 
-void PrintTo(const SkipLineCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class SkipLineTest : public testing::TestWithParam<SkipLineCase> {};
 

@@ -1,5 +1,6 @@
 #include "CaselessKey.h"
 #include "KvtmlReader.h"
+#include "NamedCase.h"
 #include "ReadQuestions.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +266,7 @@ struct RefusalCase {
     int line;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class KvtmlRefusalTest : public testing::TestWithParam<RefusalCase> {};
 

@@ -1,4 +1,5 @@
 #include "MoodleXmlReader.h"
+#include "NamedCase.h"
 #include "ReadQuestions.h"
 
 #include <gtest/gtest.h>
@@ -225,7 +226,7 @@ struct SnippetCase {
     std::vector<std::string> described;   // what describe() gives for each question yielded
 };
 
-void PrintTo(const SnippetCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class MoodleSnippetTest : public testing::TestWithParam<SnippetCase> {};
 
@@ -368,7 +369,6 @@ struct RefusalCase {
     int column;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class MoodleRefusalTest : public testing::TestWithParam<RefusalCase> {};
 

@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "QuestionRules.h"
 #include "SkipReasons.h"
 
@@ -45,7 +46,7 @@ struct RuleCase {
     std::string detail;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 class QuestionRulesTest : public testing::TestWithParam<RuleCase> {};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportedQuestion.h"
+#include "NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ struct ReaderCase {
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
-inline void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 // Expects the reading refused with a message holding `error`, at `line` and `column`; or, for an
 // empty `error`, read to the end.

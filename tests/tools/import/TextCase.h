@@ -1,4 +1,5 @@
 #pragma once
+#include "NamedCase.h"
 
 #include <ostream>
 #include <string>
@@ -13,6 +14,6 @@ struct TextCase {
 };
 
 // Test names already say which case ran; gtest would print the raw bytes.
-inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 } // namespace quiz::questions::import::text

@@ -1,3 +1,4 @@
+#include "NamedCase.h"
 #include "Utf8Input.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct Utf8Case {
     int column = 0;
 };
 
-void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+using quiz::test::PrintTo;
 
 void expectRead(const Utf8Case& c)
 {
