@@ -3,8 +3,8 @@
 #include "DataError.h"
 #include "FileDescriptor.h"
 #include "FileLock.h"
-#include "FileMessages.h"
 #include "FileReplacement.h"
+#include "jet/FileMessages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

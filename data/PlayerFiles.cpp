@@ -2,9 +2,9 @@
 
 #include "CounterLocation.h"
 #include "DataError.h"
-#include "FileMessages.h"
 #include "PlayerDataFolder.h"
 #include "ReadOnlyMark.h"
+#include "jet/FileMessages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

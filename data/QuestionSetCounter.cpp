@@ -3,10 +3,10 @@
 #include "DataError.h"
 #include "FileDescriptor.h"
 #include "FileLock.h"
-#include "FileMessages.h"
 #include "FileReplacement.h"
 #include "QuestionFile.h"
 #include "ReadOnlyMark.h"
+#include "jet/FileMessages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

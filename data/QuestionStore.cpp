@@ -1,9 +1,9 @@
 #include "QuestionStore.h"
 
 #include "DataError.h"
-#include "FileMessages.h"
 #include "QuestionFile.h"
 #include "jet/Error.h"
+#include "jet/FileMessages.h"
 #include "jet/reader/Names.h"
 #include "jet/reader/Reader.h"
 

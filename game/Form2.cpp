@@ -12,9 +12,9 @@
 #include "WindowFrame.h"
 
 #include "DataError.h"
-#include "FileMessages.h"
 #include "QuestionFile.h"
 #include "QuestionSetCounter.h"
+#include "jet/FileMessages.h"
 
 #include <QCloseEvent>
 #include <QIcon>

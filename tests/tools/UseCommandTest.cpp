@@ -3,8 +3,8 @@
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
-#include "FileMessages.h"
 #include "PlayerFiles.h"
+#include "jet/FileMessages.h"
 
 #include <QProcess>
 

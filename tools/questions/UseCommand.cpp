@@ -2,10 +2,10 @@
 
 #include "BuildCommand.h"
 #include "DataError.h"
-#include "FileMessages.h"
 #include "PlayerFiles.h"
 #include "QuestionFile.h"
 #include "QuestionSetCounter.h"
+#include "jet/FileMessages.h"
 
 #include <filesystem>
 #include <string>

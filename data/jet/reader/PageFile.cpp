@@ -1,8 +1,8 @@
 #include "jet/reader/PageFile.h"
 
-#include "FileMessages.h"
 #include "jet/Bytes.h"
 #include "jet/Error.h"
+#include "jet/FileMessages.h"
 #include "jet/Rc4.h"
 
 #include <algorithm>
