@@ -91,18 +91,11 @@ void seed(const fs::path& playerCounter, const fs::path& programCounter)
 
 } // namespace
 
-fs::path locateCounter(const fs::path& programFolder, const fs::path& playerFolder)
+void seedPlayerCounter(const fs::path& playerCounter, const fs::path& programCounter)
 {
-    const fs::path programCounter = programFolder / counterFileName;
-    if (PlayerFiles(programFolder, playerFolder).inProgramFolder())
-        return programCounter;
-    if (playerFolder.empty())
-        throw DataError(writeFailure(programCounter, noPlayerFolder));
-    const fs::path playerCounter = playerFolder / counterFileName;
     std::error_code error;
     if (!fs::exists(fs::symlink_status(playerCounter, error)))
         seed(playerCounter, programCounter);
-    return playerCounter;
 }
 
 } // namespace quiz

@@ -60,7 +60,14 @@ bool PlayerFiles::inProgramFolder() const
 
 fs::path PlayerFiles::counter() const
 {
-    return locateCounter(m_programFolder, m_dataFolder);
+    const fs::path programCounter = m_programFolder / counterFileName;
+    if (inProgramFolder())
+        return programCounter;
+    if (m_dataFolder.empty())
+        throw DataError(writeFailure(programCounter, noPlayerFolder));
+    const fs::path playerCounter = m_dataFolder / counterFileName;
+    seedPlayerCounter(playerCounter, programCounter);
+    return playerCounter;
 }
 
 fs::path PlayerFiles::counterToRead() const

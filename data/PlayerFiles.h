@@ -30,7 +30,8 @@ public:
     // True when the player's files are the program folder's own.
     bool inProgramFolder() const;
 
-    // The counter the game rotates, made on the player's first launch: see locateCounter().
+    // The counter the game rotates: the program folder's, or the player's own, made on their first
+    // launch (seedPlayerCounter()).
     std::filesystem::path counter() const;
     // The counter as it stands, to be read alone: the player's, or before their first launch the
     // program folder's one that it will be made from.

@@ -1,4 +1,4 @@
-#include "CounterLocation.h"
+#include "PlayerFiles.h"
 
 #include "DataError.h"
 #include "FileBytes.h"
@@ -66,7 +66,7 @@ TEST_P(CounterPlace, FollowsWhoMayWriteTheProgramFolder)
         fs::permissions(installed.program.path(), GetParam().folderMode);
     }
 
-    const fs::path counter = locateCounter(installed.program.path(), installed.playerFolder);
+    const fs::path counter = PlayerFiles(installed.program.path(), installed.playerFolder).counter();
 
     if (GetParam().playersOwn) {
         EXPECT_EQ(counter, installed.playerFolder / "data2.dat");
@@ -103,8 +103,8 @@ TEST(PlayersCounter, EachPlayerRotatesOnTheirOwn)
 
     std::vector<std::int16_t> firstRows;
     for (int launch = 0; launch < 6; ++launch)
-        firstRows.push_back(rotateQuestionSet(locateCounter(installed.program.path(), installed.playerFolder)));
-    const std::int16_t secondRow = rotateQuestionSet(locateCounter(installed.program.path(), secondPlayer));
+        firstRows.push_back(rotateQuestionSet(PlayerFiles(installed.program.path(), installed.playerFolder).counter()));
+    const std::int16_t secondRow = rotateQuestionSet(PlayerFiles(installed.program.path(), secondPlayer).counter());
 
     EXPECT_EQ(firstRows, (std::vector<std::int16_t>{0, 9, 18, 27, 0, 0}));
     EXPECT_EQ(secondRow, 0);
@@ -135,7 +135,7 @@ TEST(PlayersCounter, SeedingFailuresNameTheFile)
         fs::permissions(installed.program.path(), closedFolder);
 
         try {
-            locateCounter(installed.program.path(), installed.playerFolder);
+            PlayerFiles(installed.program.path(), installed.playerFolder).counter();
             ADD_FAILURE() << "no error";
         } catch (const DataError& error) {
             const fs::path named = std::string(c.named) == "program" ? installed.programCounter

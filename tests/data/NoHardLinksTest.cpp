@@ -1,4 +1,4 @@
-#include "CounterLocation.h"
+#include "PlayerFiles.h"
 #include "QuestionSetCounter.h"
 
 #include "FileBytes.h"
@@ -104,7 +104,8 @@ TEST(NoHardLinks, FirstLaunchesTogetherSeedThePlayersCounterOnce)
         fs::remove_all(exfat.mountPoint() / "Quiztycoon");
 
         const std::vector<std::int16_t> rows =
-            test::rotateTogether(2, 1, [&] { return rotateQuestionSet(locateCounter(program.path(), player)); });
+            test::rotateTogether(2, 1,
+                                 [&] { return rotateQuestionSet(PlayerFiles(program.path(), player).counter()); });
 
         EXPECT_EQ(rows, (std::vector<std::int16_t>{0, 9}));
         EXPECT_EQ(readFile(player / "data2.dat"), " 2 \r\n");

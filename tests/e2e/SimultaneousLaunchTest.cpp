@@ -1,8 +1,8 @@
 #include "GameWindow.h"
 
-#include "CounterLocation.h"
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlayerFiles.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
