@@ -104,6 +104,11 @@ void DrawnRows::draw()
             taken.push_back(std::move(rows[i]));
         }
     }
+    // Rows of one difficulty (or of none given) have nothing to grow by: they keep their draw order.
+    if (std::ranges::count(counts, std::size_t{0}) == levelCount - 1) {
+        m_game = std::move(taken);
+        return;
+    }
     m_game.emplace();
     for (std::size_t set = 0; set < static_cast<std::size_t>(setsPlayed); ++set)
         for (std::size_t place = 0; place < questionsPerSet; ++place)
