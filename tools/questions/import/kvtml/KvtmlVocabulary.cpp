@@ -126,6 +126,7 @@ private:
         case Part::LessonNames:
             if (name != "desc")
                 break;
+            holdOneMore();
             m_lessonNumber = numberIn<long>(attributes.value("no")).value_or(0);
             return Part::LessonName;
         case Part::Expression:
@@ -284,7 +285,7 @@ private:
     std::vector<std::pair<std::size_t, long>> m_numbered;   // KVTML 1: an entry and its lesson's number
     std::map<long, std::string> m_lessonNames;              // KVTML 1, by number
     long m_lessonNumber = 0;                                // of the open <desc>
-    std::size_t m_held = 0;        // entries, containers and listings, for partLimit
+    std::size_t m_held = 0;        // entries, lessons and listings, for partLimit
     std::size_t m_textBytes = 0;   // for textLimit
 };
 
