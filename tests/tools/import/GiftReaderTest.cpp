@@ -83,6 +83,7 @@ struct Question {
     std::string skip = "";
     std::string category = "";
     TextFormat format = moodle;
+    std::size_t answersLeftOut = 0;
     bool operator==(const Question&) const = default;
 };
 
@@ -95,11 +96,13 @@ void PrintTo(const Question& q, std::ostream* os)
         *os << " skip: " << q.skip;
     if (!q.category.empty())
         *os << " category: " << q.category;
+    if (q.answersLeftOut > 0)
+        *os << " and " << q.answersLeftOut << " answers left out";
 }
 
 Question expectable(const SourceQuestion& q)
 {
-    Question seen{q.line, q.stem.text, {}, q.skip.value_or(""), q.category, q.stem.format};
+    Question seen{q.line, q.stem.text, {}, q.skip.value_or(""), q.category, q.stem.format, q.answersLeftOut};
     for (const SourceAnswer& a : q.answers)
         seen.answers.push_back({a.text.text, a.fraction, a.text.format});
     return seen;
@@ -314,6 +317,17 @@ TEST_P(GiftSnippetTest, ReadsAsWritten)
 
 const std::vector<Answer> ab = {{"a", 0}, {"b", 100}};
 
+// A question of `count` wrong answers "a", as a hostile file may give one.
+std::string manyAnswers(std::size_t count)
+{
+    std::string text = "Q{";
+    for (std::size_t i = 0; i < count; ++i)
+        text += "~a ";
+    return text + "}";
+}
+
+constexpr std::size_t answersKept = 32;
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, GiftSnippetTest,
     testing::Values(
@@ -385,6 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {7, "Truly", {{"TRUE", 0}, {"FALSE", 100}}}}},
         SnippetCase{"UnescapedMarksInTheStemAreText", "1 = 2 ~ 3 # 4: http://x {~a =b}",
                     {{1, "1 = 2 ~ 3 # 4: http://x", ab}}},
+        SnippetCase{"AnswersPastTheCapOnlyCounted", manyAnswers(1'000'000),
+                    {{1, "Q", std::vector<Answer>(answersKept, {"a", 0}), "", "", moodle, 1'000'000 - answersKept}}},
         SnippetCase{"OnlyCommentsAndCategories", "// nothing\n\n$CATEGORY: a\n\n// more\n", {}},
         SnippetCase{"EmptyText", "", {}}),
     [](const testing::TestParamInfo<SnippetCase>& info) { return std::string(info.param.name); });

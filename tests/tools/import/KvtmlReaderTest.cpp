@@ -278,6 +278,15 @@ TEST_P(KvtmlRefusalTest, NamesTheLineAndTheFault)
     expectRefusal<KvtmlReader>(c.bytes, c.message, c.line);
 }
 
+// KVTML 1's shortest entry, `count` times on one line.
+std::string manyEntries(std::size_t count)
+{
+    std::string entries;
+    for (std::size_t i = 0; i < count; ++i)
+        entries += "<e/>";
+    return entries + "\n";
+}
+
 std::string cutAfter(const std::string& text, const std::string& marker)
 {
     return text.substr(0, text.find(marker) + marker.size());
@@ -292,7 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "the file ends inside <text> (opened on line 11)", 11},
                     RefusalCase{"Entities",
                                 "<!DOCTYPE kvtml [\n<!ENTITY a \"aaaaaaaaaa\">\n]>\n<kvtml version=\"2.0\">&a;</kvtml>",
-                                "declares entities", 2}));
+                                "declares entities", 2},
+                    RefusalCase{"EntriesPastTheCap", "<kvtml>\n" + manyEntries(1'000'001) + "</kvtml>",
+                                "more than 1000000 entries", 2}));
 
 } // namespace
 } // namespace quiz::questions::import

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiz::questions::import {
@@ -55,6 +56,8 @@ std::string describe(const SourceQuestion& question)
         const auto end = std::to_chars(fraction, fraction + sizeof fraction, answer.fraction).ptr;
         text += " | " + std::string(fraction, end) + " " + formatName(answer.text.format) + ":" + answer.text.text;
     }
+    if (question.answersLeftOut > 0)
+        text += " | +" + std::to_string(question.answersLeftOut);
     return text;
 }
 
@@ -64,6 +67,14 @@ std::vector<std::string> describeAll(const std::string& bytes)
     for (const SourceQuestion& question : read(bytes))
         lines.push_back(describe(question));
     return lines;
+}
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
 }
 
 std::string multichoice(const std::string& parts)
@@ -307,7 +318,10 @@ A
                         multichoice(R"(<generalfeedback><text>F</text><file name="f.png">iVBO</file></generalfeedback>)"),
                     {"html:Q | 100 html:A", "skip(" + media + ") html:Q | 100 html:A",
                      "skip(" + media + ") html:Q | 100 html:A", "skip(" + media + ") html:Q | 100 html:A",
-                     "skip(" + media + ") html:Q | 100 html:A", "html:Q | 100 html:A", "html:Q | 100 html:A"}}));
+                     "skip(" + media + ") html:Q | 100 html:A", "html:Q | 100 html:A", "html:Q | 100 html:A"}},
+        SnippetCase{"AnswersPastTheCapOnlyCounted", multichoice(repeated("<answer/>", 100'000)),
+                    {"html:Q" + repeated(" | 0 html:", MoodleXmlReader::answerLimit) + " | +" +
+                     std::to_string(100'001 - MoodleXmlReader::answerLimit)}}));
 
 // Guards the reasons the real banks do not show: the older names of two types, and a type this
 // reader has no words for, named as Moodle writes it.
@@ -443,6 +457,10 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         RefusalCase{"FractionNotANumber", quiz(multichoice("<answer fraction=\"full\"><text>B</text></answer>")),
                     "the answer's fraction \"full\" is not a number", 3, 87},
+        RefusalCase{"QuestionTextPastTheCap",
+                    quiz("\n" + multichoice("<answer><text>" + std::string(MoodleXmlReader::questionLimit, 'b') +
+                                             "</text></answer>")),
+                    "the question at line 4 holds more than 1 MiB of text", 4, 0},
         RefusalCase{"HtmlOutsideCdata", quiz(multichoice("<answer><text><p>B</p></text></answer>")),
                     "<p> inside <text>: put HTML in <![CDATA[ ... ]]>", 3, 101}));
 

@@ -32,6 +32,14 @@ SourceQuestion withAnswer(SourceQuestion q, std::size_t answer, SourceText text)
     return q;
 }
 
+// Four answers kept and more a reader only counted: not four, however many were kept.
+SourceQuestion withAnswersLeftOut(std::size_t leftOut)
+{
+    SourceQuestion q = question({100, 0, 0, 0});
+    q.answersLeftOut = leftOut;
+    return q;
+}
+
 SourceQuestion skippedByReader(std::string reason)
 {
     SourceQuestion q = question({100, 0});
@@ -89,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"OneAnswer", question({100}), std::string(skip_reason::notFourAnswers), "1 answer"},
         RuleCase{"ThreeAnswers", question({100, 0, 0}), std::string(skip_reason::notFourAnswers), "3 answers"},
         RuleCase{"FiveAnswers", question({100, 0, 0, 0, 0}), std::string(skip_reason::notFourAnswers), "5 answers"},
+        RuleCase{"AnswersLeftOutByTheReader", withAnswersLeftOut(2), std::string(skip_reason::notFourAnswers),
+                 "6 answers"},
         RuleCase{"NoneRight", question({0, 0, 0, -100}), std::string(skip_reason::noneFullyRight), ""},
         RuleCase{"NoneFullyRight", question({50, 50, -100, -100}), std::string(skip_reason::noneFullyRight),
                  "the best answer gives 50%"},

@@ -35,6 +35,7 @@ struct SourceQuestion {
     std::optional<std::string> skip;   // the reader's reason it is no row: "a true/false question"
     SourceText stem;
     std::vector<SourceAnswer> answers;
+    std::size_t answersLeftOut = 0;   // met past a reader's cap, counted but not kept
     bool keepOrder = false;    // the source says the answers are not to be shuffled
     std::string category;      // "" when the source has none
     std::optional<std::string> difficulty;   // "easy", "medium", "hard" where the source says

@@ -127,9 +127,9 @@ private:
     std::optional<QuestionSkip> creditFault() const
     {
         const auto& answers = m_question.answers;
-        if (answers.size() != 4)
-            return skip(skip_reason::notFourAnswers,
-                        std::to_string(answers.size()) + (answers.size() == 1 ? " answer" : " answers"));
+        const std::size_t met = answers.size() + m_question.answersLeftOut;
+        if (met != 4)
+            return skip(skip_reason::notFourAnswers, std::to_string(met) + (met == 1 ? " answer" : " answers"));
         const auto right = answersWhere(answers, isFullyRight);
         if (right.empty()) {
             const double best = std::ranges::max(answers, {}, &SourceAnswer::fraction).fraction;

@@ -17,6 +17,8 @@ constexpr std::string_view generalFeedback = "####";
 constexpr std::string_view gap = "_____";
 // How much of a stray text a message quotes.
 constexpr std::size_t quoted = 40;
+// Answers past this are only counted: a question with that many is skipped anyway.
+constexpr std::size_t answerLimit = 32;
 
 constexpr std::array<std::pair<std::string_view, TextFormat>, 4> formats = {{
     {"[html]", TextFormat::Html},
@@ -242,7 +244,11 @@ void Parser::readAnswers(SourceQuestion& question)
     while (true) {
         skipBlanks();
         if (at('=') || at('~')) {
-            question.answers.push_back(readAnswer(question.stem.format));
+            SourceAnswer answer = readAnswer(question.stem.format);
+            if (question.answers.size() < answerLimit)
+                question.answers.push_back(std::move(answer));
+            else
+                ++question.answersLeftOut;
             continue;
         }
         if (at(generalFeedback) || at('}') || atEnd())

@@ -13,6 +13,11 @@
 namespace quiz::questions::import {
 namespace {
 
+// Far past any real vocabulary, and what bounds the memory a hostile file takes: entries, lessons
+// and listings together, and the bytes of their text.
+constexpr std::size_t partLimit = 1'000'000;
+constexpr std::size_t textLimit = 64 * 1024 * 1024;
+
 std::string trimmed(std::string_view text) { return std::string(withoutXmlSpace(text)); }
 
 template <class Number> std::optional<Number> numberIn(std::optional<std::string_view> attribute)
@@ -74,8 +79,14 @@ private:
 
     void characters(std::string_view text) override
     {
-        if (std::string* target = textTarget())
-            *target += text;
+        std::string* target = textTarget();
+        if (!target)
+            return;
+        m_textBytes += text.size();
+        if (m_textBytes > textLimit)
+            throw SourceError(m_stream.line(), m_stream.column(),
+                              "more than 64 MiB of text; this is no vocabulary the game can take");
+        *target += text;
     }
 
     Part partOf(std::string_view name, const XmlAttributes& attributes)
@@ -115,6 +126,7 @@ private:
         case Part::LessonNames:
             if (name != "desc")
                 break;
+            holdOneMore();
             m_lessonNumber = numberIn<long>(attributes.value("no")).value_or(0);
             return Part::LessonName;
         case Part::Expression:
@@ -153,6 +165,7 @@ private:
     {
         const bool inContainer = m_parts.back() == Part::Container;
         if (name == "container") {
+            holdOneMore();
             m_containers.push_back({inContainer ? std::optional(m_openContainers.back()) : std::nullopt, {}});
             m_openContainers.push_back(m_containers.size() - 1);
             return Part::Container;
@@ -160,13 +173,24 @@ private:
         if (inContainer && name == "name")
             return Part::ContainerName;
         if (inContainer && name == "entry")
-            if (const std::optional<long> id = numberIn<long>(attributes.value("id")))
+            if (const std::optional<long> id = numberIn<long>(attributes.value("id"))) {
+                holdOneMore();
                 m_listings.push_back({m_openContainers.back(), *id});
+            }
         return Part::Other;
+    }
+
+    void holdOneMore()
+    {
+        if (++m_held > partLimit)
+            throw SourceError(m_stream.line(), m_stream.column(),
+                              "more than 1000000 entries, lessons and lesson listings; this is no vocabulary the "
+                              "game can take");
     }
 
     void beginEntry(std::optional<long> id)
     {
+        holdOneMore();
         if (id) {
             const auto [known, added] = m_entryIds.try_emplace(*id, m_words.entries.size());
             if (!added)
@@ -261,6 +285,8 @@ private:
     std::vector<std::pair<std::size_t, long>> m_numbered;   // KVTML 1: an entry and its lesson's number
     std::map<long, std::string> m_lessonNames;              // KVTML 1, by number
     long m_lessonNumber = 0;                                // of the open <desc>
+    std::size_t m_held = 0;        // entries, lessons and listings, for partLimit
+    std::size_t m_textBytes = 0;   // for textLimit
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace quiz::questions::import {
@@ -161,11 +162,16 @@ MoodleXmlReader::Part MoodleXmlReader::questionPart(std::string_view name, const
         return Part::QuestionText;
     }
     if (name == "answer") {
-        DraftAnswer& answer = m_draft.answers.emplace_back();
+        DraftAnswer answer;
         if (const auto format = attributes.value("format"))
             answer.format = formatNamed(*format);
         if (const auto fraction = attributes.value("fraction"))
             answer.fraction = fractionOf(*fraction, m_stream.line(), m_stream.column());
+        if (m_draft.answers.size() == answerLimit) {
+            ++m_draft.answersLeftOut;
+            return Part::Other;
+        }
+        m_draft.answers.push_back(std::move(answer));
         return Part::Answer;
     }
     if (name == "single" && !m_draft.single) {
@@ -199,13 +205,13 @@ void MoodleXmlReader::characters(std::string_view text)
     switch (m_parts.back()) {
     case Part::Text:
     case Part::Category:   // the old form, the path bare in <category>
-        textTarget() += text;
+        take(textTarget(), text);
         break;
     case Part::Single:
-        *m_draft.single += text;
+        take(*m_draft.single, text);
         break;
     case Part::Shuffle:
-        *m_draft.shuffle += text;
+        take(*m_draft.shuffle, text);
         break;
     case Part::Image:
         m_draft.media = m_draft.media || !withoutXmlSpace(text).empty();
@@ -213,6 +219,16 @@ void MoodleXmlReader::characters(std::string_view text)
     default:
         break;
     }
+}
+
+void MoodleXmlReader::take(std::string& target, std::string_view text)
+{
+    m_draft.bytes += text.size();
+    if (m_draft.bytes > questionLimit)
+        throw SourceError(m_draft.line, 0,
+                          "the question at line " + std::to_string(m_draft.line) +
+                              " holds more than 1 MiB of text; is this a Moodle XML export?");
+    target += text;
 }
 
 std::string& MoodleXmlReader::textTarget()
@@ -250,6 +266,7 @@ void MoodleXmlReader::finishQuestion()
     for (const DraftAnswer& answer : m_draft.answers)
         question.answers.push_back(
             {{std::string(withoutXmlSpace(answer.text)), answer.format.value_or(m_draft.stemFormat)}, answer.fraction});
+    question.answersLeftOut = m_draft.answersLeftOut;
     question.keepOrder = m_draft.shuffle && saysNo(*m_draft.shuffle);
     question.skip = typeReason(m_draft.type);
     if (!question.skip && m_draft.single && saysNo(*m_draft.single))

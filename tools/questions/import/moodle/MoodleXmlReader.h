@@ -18,6 +18,11 @@ namespace quiz::questions::import {
 // <single> or its media keep it out of the game.
 class MoodleXmlReader final : public QuestionSource, private XmlEvents {
 public:
+    // A question's text past this is no question; answers past this are only counted, and a
+    // question with that many is skipped anyway.
+    static constexpr std::size_t questionLimit = 1024 * 1024;
+    static constexpr std::size_t answerLimit = 32;
+
     MoodleXmlReader(std::streambuf& bytes, Encoding encoding);
 
     std::optional<SourceQuestion> next() override;
@@ -40,6 +45,8 @@ private:
         bool stemTextTaken = false;
         TextFormat stemFormat = TextFormat::Html;
         std::vector<DraftAnswer> answers;
+        std::size_t answersLeftOut = 0;
+        std::size_t bytes = 0;              // of text taken, for questionLimit
         std::optional<std::string> single;
         std::optional<std::string> shuffle;
         bool media = false;
@@ -55,6 +62,7 @@ private:
     void beginQuestion(const XmlAttributes& attributes);
     void finishQuestion();
     std::string& textTarget();
+    void take(std::string& target, std::string_view text);
 
     XmlStream m_stream;
     std::vector<Part> m_parts;   // one for each open element
