@@ -36,6 +36,7 @@ struct SourceQuestion {
     SourceText stem;
     std::vector<SourceAnswer> answers;
     bool keepOrder = false;    // the source says the answers are not to be shuffled
+    bool orderMadeUp = false;  // the reader put the answers in an order of its own (right one first)
     std::string category;      // "" when the source has none
     std::optional<std::string> difficulty;   // "easy", "medium", "hard" where the source says
 };
