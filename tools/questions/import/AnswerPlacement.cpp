@@ -22,6 +22,8 @@ std::uint64_t engineSeed(std::uint64_t seed, std::uint64_t questionNumber)
     return z ^ (z >> 31);
 }
 
+// Among answers the reader drew, "None" is a word of the list; "none of the above" still reads
+// only below the others.
 bool isPhraseOnOthers(const std::string& answer)
 {
     return answer.find(' ') != std::string::npos && refersToOtherAnswers(answer);
