@@ -25,7 +25,7 @@ class ReferringAnswerTest : public testing::TestWithParam<const char*> {};
 TEST_P(ReferringAnswerTest, KeepsTheSourceOrder)
 {
     EXPECT_TRUE(refersToOtherAnswers(GetParam()));
-    EXPECT_EQ(placeAnswers(withLastAnswer(GetParam()), false, 1, defaultShuffleSeed), sourceOrder);
+    EXPECT_EQ(placeAnswers(withLastAnswer(GetParam()), SourceOrder::Authored, 1, defaultShuffleSeed), sourceOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,14 +70,54 @@ TEST(ReferringAnswerTest, OrdinaryAnswersDoNotCount)
 TEST(AnswerPlacementTest, KeepsTheOrderTheSourceAsksFor)
 {
     for (std::size_t number = 1; number <= 20; ++number)
-        EXPECT_EQ(placeAnswers(withLastAnswer("Lille"), true, number, defaultShuffleSeed), sourceOrder);
+        EXPECT_EQ(placeAnswers(withLastAnswer("Lille"), SourceOrder::Kept, number, defaultShuffleSeed), sourceOrder);
+}
+
+struct PlacementCase {
+    SourceOrder sourceOrder;
+    const char* lastAnswer;
+    enum { Kept, Shuffled, ShuffledLastStays } placement;
+};
+
+// Guards against a reader's own right-answer-first order being kept because one of its answers is
+// "None" (a word in a vocabulary list), against "none of the above" put among the answers it
+// speaks of, and against an author's order with such an answer being shuffled.
+TEST(AnswerPlacementTest, PlacesByWhatTheSourceOrderMeans)
+{
+    const std::set<std::size_t> anyLetter = {0, 1, 2, 3}, aToC = {0, 1, 2}, d = {3};
+    for (const PlacementCase& c : {
+             PlacementCase{SourceOrder::MadeUp, "None", PlacementCase::Shuffled},
+             PlacementCase{SourceOrder::MadeUp, "todo", PlacementCase::Shuffled},
+             PlacementCase{SourceOrder::MadeUp, "Lille", PlacementCase::Shuffled},
+             PlacementCase{SourceOrder::MadeUp, "None of the above", PlacementCase::ShuffledLastStays},
+             PlacementCase{SourceOrder::MadeUp, "Todas las anteriores", PlacementCase::ShuffledLastStays},
+             PlacementCase{SourceOrder::Authored, "None", PlacementCase::Kept},
+             PlacementCase{SourceOrder::Authored, "None of the above", PlacementCase::Kept},
+             PlacementCase{SourceOrder::Kept, "None of the above", PlacementCase::Kept},
+         }) {
+        SCOPED_TRACE(c.lastAnswer);
+        std::array<std::set<std::size_t>, 4> lettersOf;   // for each source answer, the letters it stood at
+        for (std::size_t number = 1; number <= 100; ++number) {
+            const AnswerOrder order =
+                placeAnswers(withLastAnswer(c.lastAnswer), c.sourceOrder, number, defaultShuffleSeed);
+            for (std::size_t letter = 0; letter < 4; ++letter)
+                lettersOf[order[letter]].insert(letter);
+        }
+        for (std::size_t answer = 0; answer < 4; ++answer) {
+            const std::set<std::size_t> expected = c.placement == PlacementCase::Kept       ? std::set{answer}
+                                                   : c.placement == PlacementCase::Shuffled ? anyLetter
+                                                   : answer == 3                            ? d
+                                                                                            : aToC;
+            EXPECT_EQ(lettersOf[answer], expected) << "answer " << answer;
+        }
+    }
 }
 
 std::array<int, 4> rightLetterCounts(std::uint64_t seed, std::size_t questions)
 {
     std::array<int, 4> counts{};
     for (std::size_t number = 1; number <= questions; ++number) {
-        const AnswerOrder order = placeAnswers(withLastAnswer("Lille"), false, number, seed);
+        const AnswerOrder order = placeAnswers(withLastAnswer("Lille"), SourceOrder::Authored, number, seed);
         ++counts[static_cast<std::size_t>(std::ranges::find(order, std::size_t{0}) - order.begin())];
     }
     return counts;

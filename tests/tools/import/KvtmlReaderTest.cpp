@@ -77,6 +77,7 @@ TEST(KvtmlReaderTest, MakesAQuestionOfEachEntryOfVersion2)
     EXPECT_EQ(alabama.stem.format, TextFormat::Plain);
     EXPECT_EQ(alabama.category, "South");
     EXPECT_FALSE(alabama.keepOrder);
+    EXPECT_TRUE(alabama.orderMadeUp);
     EXPECT_FALSE(alabama.skip);
     ASSERT_EQ(alabama.answers.size(), 4u);
     EXPECT_EQ(alabama.answers[0].text.text, "Montgomery");

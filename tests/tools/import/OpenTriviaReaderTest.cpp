@@ -27,6 +27,7 @@ std::string described(const SourceQuestion& q)
         out += " | " + std::string(a.fraction == 100 ? "*" : a.fraction == 0 ? "" : "?") + a.text.text;
     }
     EXPECT_EQ(q.stem.format, TextFormat::Html);
+    EXPECT_TRUE(q.orderMadeUp);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace quiz::questions::import {
@@ -21,6 +22,13 @@ std::uint64_t engineSeed(std::uint64_t seed, std::uint64_t questionNumber)
     return z ^ (z >> 31);
 }
 
+// Among answers the reader drew, "None" is a word of the list; "none of the above" still reads
+// only below the others.
+bool isPhraseOnOthers(const std::string& answer)
+{
+    return answer.find(' ') != std::string::npos && refersToOtherAnswers(answer);
+}
+
 } // namespace
 
 AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber)
@@ -33,15 +41,27 @@ AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber)
     return order;
 }
 
-AnswerOrder placeAnswers(const PlayableQuestion& question, bool keepOrder, std::size_t questionNumber,
+SourceOrder sourceOrderOf(const SourceQuestion& question)
+{
+    if (question.keepOrder)
+        return SourceOrder::Kept;
+    return question.orderMadeUp ? SourceOrder::MadeUp : SourceOrder::Authored;
+}
+
+AnswerOrder placeAnswers(const PlayableQuestion& question, SourceOrder sourceOrder, std::size_t questionNumber,
                          std::uint64_t seed)
 {
-    if (keepOrder || std::ranges::any_of(question.answers, refersToOtherAnswers)) {
+    if (sourceOrder == SourceOrder::Kept ||
+        (sourceOrder == SourceOrder::Authored && std::ranges::any_of(question.answers, refersToOtherAnswers))) {
         AnswerOrder order;
         std::iota(order.begin(), order.end(), std::size_t{0});
         return order;
     }
-    return shuffledOrder(seed, questionNumber);
+    AnswerOrder order = shuffledOrder(seed, questionNumber);
+    if (sourceOrder == SourceOrder::MadeUp)
+        std::stable_partition(order.begin(), order.end(),
+                              [&](std::size_t answer) { return !isPhraseOnOthers(question.answers[answer]); });
+    return order;
 }
 
 } // namespace quiz::questions::import

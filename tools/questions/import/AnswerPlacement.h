@@ -19,10 +19,17 @@ using AnswerOrder = std::array<std::size_t, 4>;
 // engine is std::mt19937_64, whose output the standard fixes, and the draws are made here.
 AnswerOrder shuffledOrder(std::uint64_t seed, std::size_t questionNumber);
 
-// Where the answers go: as the source has them when it says so or when an answer speaks of the
-// others ("all of the above"), shuffled otherwise, so that a bank written right answer first
-// does not make A always right.
-AnswerOrder placeAnswers(const PlayableQuestion& question, bool keepOrder, std::size_t questionNumber,
+// What the source's order of the answers means: the author's, the author's and not to be
+// shuffled, or one the reader made up.
+enum class SourceOrder { Authored, Kept, MadeUp };
+
+SourceOrder sourceOrderOf(const SourceQuestion& question);
+
+// Where the answers go. A kept order stays; an authored one stays when an answer speaks of the
+// others ("all of the above") and is shuffled otherwise, so that a bank written right answer first
+// does not make A always right. A made-up order is always shuffled, a phrase that speaks of the
+// others ("none of the above") then put last; a lone word ("None") is just a word there.
+AnswerOrder placeAnswers(const PlayableQuestion& question, SourceOrder sourceOrder, std::size_t questionNumber,
                          std::uint64_t seed);
 
 } // namespace quiz::questions::import

@@ -37,6 +37,7 @@ struct SourceQuestion {
     std::vector<SourceAnswer> answers;
     std::size_t answersLeftOut = 0;   // met past a reader's cap, counted but not kept
     bool keepOrder = false;    // the source says the answers are not to be shuffled
+    bool orderMadeUp = false;  // the reader put the answers in an order of its own (right one first)
     std::string category;      // "" when the source has none
     std::optional<std::string> difficulty;   // "easy", "medium", "hard" where the source says
 };

@@ -24,7 +24,7 @@ std::optional<QuestionRow> ImportedRows::next()
             continue;
         }
         auto& playable = std::get<PlayableQuestion>(verdict);
-        const AnswerOrder order = placeAnswers(playable, question->keepOrder, question->number, m_options.seed);
+        const AnswerOrder order = placeAnswers(playable, sourceOrderOf(*question), question->number, m_options.seed);
         m_numbered = question->line <= 0;
         const int line =
             m_numbered ? static_cast<int>(std::min<std::size_t>(question->number, INT_MAX)) : question->line;

@@ -79,6 +79,7 @@ SourceQuestion KvtmlReader::questionOf(const KvtmlEntry& entry, std::optional<st
     const std::string& column = m_words->translationColumn;
     question.stem.text = column.empty() ? entry.word : column + " of: " + entry.word;
     question.answers.push_back({{entry.translation, TextFormat::Plain}, 100});
+    question.orderMadeUp = true;
 
     const AnswerPool& pool = m_pools[entry.lesson];
     if (pool.answers.size() - (own ? 1 : 0) < wrongAnswers) {

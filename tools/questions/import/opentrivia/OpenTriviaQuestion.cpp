@@ -25,6 +25,7 @@ SourceQuestion OpenTriviaQuestion::read()
     parse();
     checkComplete();
     m_question.answers.push_back({{std::move(m_correct), TextFormat::Html}, 100});
+    m_question.orderMadeUp = true;
     for (std::string& wrong : m_incorrect)
         m_question.answers.push_back({{std::move(wrong), TextFormat::Html}, 0});
     if (m_type == "boolean")
