@@ -15,6 +15,7 @@ inline constexpr std::string_view essay = "an essay question";
 inline constexpr std::string_view cloze = "a cloze question";
 inline constexpr std::string_view description = "a description, not a question";
 inline constexpr std::string_view severalChoices = "more than one answer may be chosen";
+inline constexpr std::string_view fewDistractors = "fewer than three other answers in its lesson";
 // Other Moodle types: "a <type> question", the type as Moodle writes it ("a calculated question").
 
 // Given by a reader that sees media outside the text, and by the rules for media in the text.

@@ -1,5 +1,6 @@
 #include "AikenReader.h"
 
+#include "SkipReasons.h"
 #include <algorithm>
 #include <cctype>
 
@@ -47,7 +48,7 @@ std::optional<SourceQuestion> AikenReader::next()
             cramped = line.text.substr(0, 2);
         }
         if (!readLine()) {
-            question.skip = "a description, not a question";
+            question.skip = skip_reason::description;
             return question;
         }
         line = readAikenLine(m_text);
@@ -57,7 +58,7 @@ std::optional<SourceQuestion> AikenReader::next()
             break;
         } else if (blankSeen) {   // the text before the blank has no options of its own
             m_held = true;
-            question.skip = "a description, not a question";
+            question.skip = skip_reason::description;
             return question;
         } else {
             question.stem.text += '\n';

@@ -1,5 +1,6 @@
 #include "GiftQuestionParser.h"
 
+#include "SkipReasons.h"
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -134,7 +135,7 @@ SourceQuestion Parser::parse()
     std::string before = readText();
     if (atEnd()) {
         question.stem.text = trimmed(before);
-        question.skip = "a description, not a question";
+        question.skip = skip_reason::description;
         return question;
     }
     readBody(question);
@@ -214,13 +215,13 @@ void Parser::readBody(SourceQuestion& question)
     m_open = m_pos++;
     skipBlanks();
     if (at('}') || at(generalFeedback)) {
-        question.skip = "an essay question";
+        question.skip = skip_reason::essay;
         close();
     } else if (at('#')) {
-        question.skip = "a numerical question";
+        question.skip = skip_reason::numerical;
         close();
     } else if (atTrueFalse()) {
-        question.skip = "a true/false question";
+        question.skip = skip_reason::trueFalse;
         close();
     } else {
         readAnswers(question);
@@ -262,7 +263,7 @@ void Parser::readAnswers(SourceQuestion& question)
         return;
     const bool pairs = std::any_of(question.answers.begin(), question.answers.end(),
                                    [](const SourceAnswer& a) { return a.text.text.find("->") != std::string::npos; });
-    question.skip = pairs ? "a matching question" : "a short-answer question";
+    question.skip = pairs ? skip_reason::matching : skip_reason::shortAnswer;
 }
 
 SourceAnswer Parser::readAnswer(TextFormat stemFormat)

@@ -1,6 +1,7 @@
 #include "KvtmlReader.h"
 
 #include "CaselessKey.h"
+#include "SkipReasons.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,7 +84,7 @@ SourceQuestion KvtmlReader::questionOf(const KvtmlEntry& entry, std::optional<st
 
     const AnswerPool& pool = m_pools[entry.lesson];
     if (pool.answers.size() - (own ? 1 : 0) < wrongAnswers) {
-        question.skip = "fewer than three other answers in its lesson";
+        question.skip = skip_reason::fewDistractors;
         return question;
     }
     // Drawn from the whole lesson, not its neighbours; a drawn answer that is taken, or the

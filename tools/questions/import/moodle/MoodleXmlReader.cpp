@@ -1,5 +1,6 @@
 #include "MoodleXmlReader.h"
 
+#include "SkipReasons.h"
 #include "XmlSpace.h"
 
 #include <array>
@@ -48,15 +49,15 @@ double fractionOf(std::string_view text, int line, int column)
 std::optional<std::string> typeReason(std::string_view type)
 {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> known = {{
-        {"truefalse", "a true/false question"},
-        {"shortanswer", "a short-answer question"},
-        {"numerical", "a numerical question"},
-        {"match", "a matching question"},
-        {"matching", "a matching question"},
-        {"essay", "an essay question"},
-        {"cloze", "a cloze question"},
-        {"multianswer", "a cloze question"},
-        {"description", "a description, not a question"},
+        {"truefalse", skip_reason::trueFalse},
+        {"shortanswer", skip_reason::shortAnswer},
+        {"numerical", skip_reason::numerical},
+        {"match", skip_reason::matching},
+        {"matching", skip_reason::matching},
+        {"essay", skip_reason::essay},
+        {"cloze", skip_reason::cloze},
+        {"multianswer", skip_reason::cloze},
+        {"description", skip_reason::description},
     }};
     if (type == "multichoice")
         return std::nullopt;
@@ -270,9 +271,9 @@ void MoodleXmlReader::finishQuestion()
     question.keepOrder = m_draft.shuffle && saysNo(*m_draft.shuffle);
     question.skip = typeReason(m_draft.type);
     if (!question.skip && m_draft.single && saysNo(*m_draft.single))
-        question.skip = "more than one answer may be chosen";
+        question.skip = skip_reason::severalChoices;
     if (!question.skip && m_draft.media)
-        question.skip = "it refers to an image or other media";
+        question.skip = skip_reason::media;
     m_ready.push_back(std::move(question));
 }
 

@@ -1,5 +1,6 @@
 #include "OpenTriviaQuestion.h"
 
+#include "SkipReasons.h"
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,7 @@ SourceQuestion OpenTriviaQuestion::read()
     for (std::string& wrong : m_incorrect)
         m_question.answers.push_back({{std::move(wrong), TextFormat::Html}, 0});
     if (m_type == "boolean")
-        m_question.skip = "a true/false question";
+        m_question.skip = skip_reason::trueFalse;
     else if (m_type != "multiple")
         m_question.skip = "a " + m_type + " question";
     return std::move(m_question);
