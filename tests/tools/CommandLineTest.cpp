@@ -1,4 +1,5 @@
 #include "AccessSamples.h"
+#include "DeviceNode.h"
 #include "FileBytes.h"
 #include "NamedCase.h"
 #include "RunProgram.h"
@@ -7,18 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -260,8 +256,8 @@ bool isJetFile(const fs::path& path) { return readFile(path).substr(4, 15) == "S
 // /dev/null's device numbers; the node is made inside the test's folder.
 void makeNullDevice(const fs::path& path)
 {
-    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
-        GTEST_SKIP() << "mknod: " << std::strerror(errno) << " (needs the right to make device nodes)";
+    if (const std::optional<std::string> why = test::makeNullDevice(path))
+        GTEST_SKIP() << *why;
 }
 
 // Guards against build writing through, or over, something that is not a regular file (as root it

@@ -6,8 +6,6 @@
 #include "PlayerFiles.h"
 #include "jet/FileMessages.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -80,14 +78,11 @@ struct CopyOfTheGame {
     // The copy's tool, run by the player from the folder above the program folder.
     test::ProcessOutput use(const std::vector<std::string>& args) const
     {
-        QProcess tool;
-        QProcessEnvironment environment = test::environmentWithout("XDG_");
-        environment.insert("HOME", QString::fromStdString(home().string()));
-        tool.setProcessEnvironment(environment);
-        tool.setWorkingDirectory(QString::fromStdString(root.path().string()));
+        const test::ProgramSetup setup{
+            .workingFolder = root.path(), .removedPrefixes = {"XDG_"}, .variables = {{"HOME", home().string()}}};
         std::vector<std::string> argv{(program() / "quiztycoon-questions").string(), "use"};
         argv.insert(argv.end(), args.begin(), args.end());
-        return test::runProgram(tool, argv, std::chrono::seconds(60));
+        return test::runProgram(setup, argv, std::chrono::seconds(60));
     }
 
     bool installed;
