@@ -1,14 +1,13 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
 #include "RunProgram.h"
+#include "SpecialFiles.h"
 #include "TemporaryFolder.h"
 
 #include "PlayerFiles.h"
 #include "jet/FileMessages.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -183,6 +182,8 @@ TEST_P(RefusedUse, ChangesNothingAndSaysWhatBuildSays)
         fs::create_directories(copy.own().parent_path());
         fs::remove(copy.own());
         c.placeAtOwn(copy.own());
+        if (IsSkipped())
+            return;
     }
     if (c.csv)
         writeFile(copy.root / "questions.csv", *c.csv);
@@ -224,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
             RefusalCase{"UnknownFormat", good, {"--format", "jet5"}, {}, 2, "--format takes jet3 or jet4, not jet5"},
             RefusalCase{"UnstorableInJet3", questionsCsv(36, "\xE4\xB8\xAD question"), {"--format", "jet3"}, {}, 2,
                         "build with --format jet4"},
-            RefusalCase{"NamedPipeWhereTheyGo", good, {}, [](const fs::path& own) { ::mkfifo(own.c_str(), 0644); }, 2,
+            RefusalCase{"NamedPipeWhereTheyGo", good, {}, [](const fs::path& own) {
+                            if (const std::optional<std::string> why = test::makeFifo(own))
+                                GTEST_SKIP() << *why;
+                        }, 2,
                         "not written: it is a named pipe (FIFO)"},
             RefusalCase{"FolderWhereTheyGo", good, {}, [](const fs::path& own) { fs::create_directory(own); }, 2,
                         "not written: it is a folder"},
