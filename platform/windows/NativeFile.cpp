@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace quiz::platform {
 namespace {
@@ -81,6 +83,38 @@ OVERLAPPED at(std::uint64_t offset)
     position.Offset = static_cast<DWORD>(offset);
     position.OffsetHigh = static_cast<DWORD>(offset >> 32);
     return position;
+}
+
+// FILE_RENAME_FLAG_*, taken by FileRenameInfoEx (Windows 10 1709 on), which the headers give
+// only to builds for that version.
+constexpr auto fileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD replaceWithPosixSemantics = 0x1 | 0x2;
+
+// Windows refuses to move a file over one that another handle holds open, as a launch holds the
+// counter it has locked, unless the rename has POSIX semantics: then the open file lives on
+// unnamed, as on POSIX.
+std::error_code renameOverOpenFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code error;
+    const FileHandle source = opened(
+        ::CreateFileW(from.c_str(), DELETE | SYNCHRONIZE, shareAll, nullptr, OPEN_EXISTING, 0, nullptr), error);
+    if (!source.valid())
+        return error;
+    // Without a root folder the new name must be a full path.
+    const std::wstring target = std::filesystem::absolute(to, error).native();
+    if (error)
+        return error;
+    const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    // The flags share their place with ReplaceIfExists, which the headers may declare alone.
+    std::memcpy(info, &replaceWithPosixSemantics, sizeof replaceWithPosixSemantics);
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, target.data(), nameBytes);
+    if (!::SetFileInformationByHandle(handleOf(source), fileRenameInfoEx, info, static_cast<DWORD>(buffer.size())))
+        return lastWin32Error();
+    return {};
 }
 
 } // namespace
@@ -231,9 +265,10 @@ std::error_code removeFile(const std::filesystem::path& path)
 
 std::error_code renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? std::error_code()
-               : lastWin32Error();
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    const DWORD code = ::GetLastError();
+    return code == ERROR_ACCESS_DENIED ? renameOverOpenFile(from, to) : win32Error(code);
 }
 
 void syncFolder(const std::filesystem::path&)

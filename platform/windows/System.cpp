@@ -1,10 +1,12 @@
 #include "System.h"
 
+// windows.h first: the shell's headers build on it.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdio>
 
