@@ -46,8 +46,8 @@ std::error_code renameUnlessPresent(const fs::path& from, const fs::path& to)
     const platform::FileHandle folder = platform::openFolder(to.parent_path(), error);
     if (!folder.valid())
         return error;
-    const fileio::LockResult lock = fileio::lockExclusively(folder, seedLockWait);
-    if (lock.outcome == fileio::LockOutcome::Busy)
+    const platform::LockResult lock = platform::lockExclusively(folder, seedLockWait);
+    if (lock.outcome == platform::LockOutcome::Busy)
         return lock.error;
     if (platform::identityAt(to, false, error)) {
         platform::removeFile(from);

@@ -1,7 +1,7 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "FileLock.h"
+#include "FileNameLock.h"
 #include "FileReplacement.h"
 #include "NativeFile.h"
 #include "QuestionFile.h"
@@ -52,31 +52,15 @@ std::string seconds(std::chrono::milliseconds duration)
     return text;
 }
 
-// True while `fd` is the file `file` names: another launch's rotation puts a new file there.
-bool stillTheCounter(const FileHandle& fd, const fs::path& file)
+// The counter locked against every other launch, so that two launches at once rotate one after
+// the other. A file system that keeps no locks plays on unlocked rather than not at all.
+platform::FileNameLock lockCounter(const fs::path& file, std::chrono::milliseconds wait)
 {
-    std::error_code error;
-    const auto opened = platform::statusOf(fd, error);
-    const auto named = platform::identityAt(file, true, error);
-    return opened && named && opened->identity == *named;
-}
-
-// The counter, open and locked against every other launch until the descriptor closes, so that
-// two launches at once rotate one after the other. A file system that keeps no locks plays on
-// unlocked rather than not at all.
-FileHandle lockCounter(const fs::path& file, std::chrono::milliseconds wait)
-{
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        FileHandle fd = openCounter(file);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const fileio::LockResult lock = fileio::lockExclusively(fd, std::max(left, std::chrono::milliseconds(0)));
-        if (lock.outcome == fileio::LockOutcome::Busy)
-            throw DataError(
-                readFailure(file, "another launch of the game has kept it locked for " + seconds(wait) + " seconds"));
-        if (lock.outcome == fileio::LockOutcome::NotOffered || stillTheCounter(fd, file))
-            return fd;
-    }
+    auto taken = platform::FileNameLock::take(file, wait, [&] { return openCounter(file); });
+    if (taken.outcome == platform::LockOutcome::Busy)
+        throw DataError(
+            readFailure(file, "another launch of the game has kept it locked for " + seconds(wait) + " seconds"));
+    return std::move(taken.lock);
 }
 
 // Only the first three characters after the leading spaces count, and trailing spaces cut from
@@ -226,8 +210,8 @@ bool restartsTheCycle(std::int16_t setNumber)
 std::int16_t rotateQuestionSet(const fs::path& counterFile, const RotationOptions& options)
 {
     // Held from the read to the rename: the next launch reads the number this one writes.
-    const FileHandle counter = lockCounter(counterFile, options.lockWait);
-    const std::int16_t setNumber = readSetNumber(counter, counterFile);
+    const platform::FileNameLock lock = lockCounter(counterFile, options.lockWait);
+    const std::int16_t setNumber = readSetNumber(openCounter(counterFile), counterFile);
     if (restartsTheCycle(setNumber)) {
         writeCounter(counterFile, resetForm, options);
         return 0;

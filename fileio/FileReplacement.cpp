@@ -74,7 +74,7 @@ void removeIfAbandoned(const std::filesystem::path& path)
     const auto status = platform::statusOf(file, error);
     if (!status || !status->regular)
         return;
-    if (lockExclusively(file, std::chrono::milliseconds(0)).outcome != LockOutcome::Held)
+    if (platform::lockExclusively(file, std::chrono::milliseconds(0)).outcome != platform::LockOutcome::Held)
         return;
     // Locked, so its writer is gone; but the name may have been given to a new file meanwhile.
     if (stillNamedBy(file, path))
@@ -151,7 +151,7 @@ private:
     // without locks leaves it unlocked: no other replacement can then tell it abandoned either.
     bool lock()
     {
-        if (lockExclusively(m_file, lockWait).outcome == LockOutcome::Busy)
+        if (platform::lockExclusively(m_file, lockWait).outcome == platform::LockOutcome::Busy)
             return false;
         if (!stillNamedBy(m_file, m_path))
             return false;

@@ -90,9 +90,8 @@ OVERLAPPED at(std::uint64_t offset)
 constexpr auto fileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 constexpr DWORD replaceWithPosixSemantics = 0x1 | 0x2;
 
-// Windows refuses to move a file over one that another handle holds open, as a launch holds the
-// counter it has locked, unless the rename has POSIX semantics: then the open file lives on
-// unnamed, as on POSIX.
+// Windows refuses to move a file over one that another handle holds open, unless the rename has
+// POSIX semantics: then the open file lives on unnamed, as on POSIX. Wine has no such rename.
 std::error_code renameOverOpenFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     std::error_code error;
@@ -265,10 +264,20 @@ std::error_code removeFile(const std::filesystem::path& path)
 
 std::error_code renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    const DWORD code = ::GetLastError();
-    return code == ERROR_ACCESS_DENIED ? renameOverOpenFile(from, to) : win32Error(code);
+    // A reader that does not lock (a launch asking which set comes next, a virus scanner) holds
+    // the target open for a moment: the move is tried again for about a second.
+    DWORD pause = 5;
+    for (int attempt = 0;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)
+            return win32Error(code);
+        if (attempt == 8)
+            return renameOverOpenFile(from, to);
+        ::Sleep(pause);
+        pause *= 2;
+    }
 }
 
 void syncFolder(const std::filesystem::path&)

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "TemporaryFolder.h"
 
+#include "FileNameLock.h"
 #include "NativeFile.h"
 #include "Utf8Path.h"
 
@@ -59,25 +60,25 @@ TEST(FileLock, HeldByOneOpenFileUntilItCloses)
     EXPECT_EQ(tryLockExclusively(second, error), LockAttempt::Held) << error.message();
 }
 
-TEST(Rename, ReplacesAFileAnotherHandleHoldsOpen)
+TEST(FileNameLock, OneHolderAtATimeWhoRenamesWhileHolding)
 {
     const TemporaryFolder folder;
     const fs::path counter = folder / "data2.dat";
     const fs::path fresh = folder / ".data2.dat.tmp-1-0";
     writeFile(counter, "old");
     writeFile(fresh, "new");
-    const FileHandle held = openOrFail(counter, Access::ReadWrite);
-    std::error_code error;
-    ASSERT_EQ(tryLockExclusively(held, error), LockAttempt::Held);
+    const auto open = [&] { return openOrFail(counter, Access::ReadWrite); };
+    auto first = FileNameLock::take(counter, std::chrono::milliseconds(0), open);
+    ASSERT_EQ(first.outcome, LockOutcome::Held);
+    EXPECT_EQ(FileNameLock::take(counter, std::chrono::milliseconds(50), open).outcome, LockOutcome::Busy);
 
+    // The holder's own rename goes through: Windows would refuse it over a file held open.
     ASSERT_FALSE(renameOver(fresh, counter));
     EXPECT_EQ(readFile(counter), "new");
     EXPECT_FALSE(fs::exists(fresh));
-    // The held file lives on, no longer named: the holder can tell it was replaced.
-    const auto opened = statusOf(held, error);
-    const auto named = identityAt(counter, true, error);
-    ASSERT_TRUE(opened && named);
-    EXPECT_NE(opened->identity, *named);
+
+    first.lock = FileNameLock();
+    EXPECT_EQ(FileNameLock::take(counter, std::chrono::milliseconds(0), open).outcome, LockOutcome::Held);
 }
 
 TEST(Identity, TellsTwoNamesOfOneFileFromTwoFiles)

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <system_error>
 
-namespace quiz::fileio {
+namespace quiz::platform {
 
 enum class LockOutcome {
     Held,         // the caller holds the lock until it closes the file
@@ -21,6 +21,6 @@ struct LockResult {
 // Takes the exclusive advisory lock on the open `file`, trying again until `wait` has passed. The
 // lock dies with the last handle of that open file, and so with a process that is killed while
 // holding it.
-LockResult lockExclusively(const platform::FileHandle& file, std::chrono::milliseconds wait);
+LockResult lockExclusively(const FileHandle& file, std::chrono::milliseconds wait);
 
-} // namespace quiz::fileio
+} // namespace quiz::platform

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <thread>
 
-namespace quiz::fileio {
+namespace quiz::platform {
 
-LockResult lockExclusively(const platform::FileHandle& file, std::chrono::milliseconds wait)
+LockResult lockExclusively(const FileHandle& file, std::chrono::milliseconds wait)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
@@ -13,10 +13,10 @@ LockResult lockExclusively(const platform::FileHandle& file, std::chrono::millis
     std::chrono::microseconds pause(500);
     for (;;) {
         std::error_code error;
-        switch (platform::tryLockExclusively(file, error)) {
-        case platform::LockAttempt::Held: return {LockOutcome::Held, {}};
-        case platform::LockAttempt::NotOffered: return {LockOutcome::NotOffered, error};
-        case platform::LockAttempt::Busy: break;
+        switch (tryLockExclusively(file, error)) {
+        case LockAttempt::Held: return {LockOutcome::Held, {}};
+        case LockAttempt::NotOffered: return {LockOutcome::NotOffered, error};
+        case LockAttempt::Busy: break;
         }
         const auto now = Clock::now();
         if (now >= deadline)
@@ -26,4 +26,4 @@ LockResult lockExclusively(const platform::FileHandle& file, std::chrono::millis
     }
 }
 
-} // namespace quiz::fileio
+} // namespace quiz::platform
