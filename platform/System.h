@@ -19,8 +19,8 @@ std::filesystem::path runningProgram(std::error_code& error);
 std::int64_t localOffsetFromUtc(std::time_t moment);
 
 // Where a user's programs keep their data: $XDG_DATA_HOME when absolute, otherwise
-// ~/.local/share, ~ being $HOME or the account's home folder; on Windows, the roaming
-// application data folder. Empty when there is none.
+// ~/.local/share, ~ being $HOME or the account's home folder; on Windows, %APPDATA% when
+// absolute, otherwise the roaming application data folder. Empty when there is none.
 std::filesystem::path userDataHome();
 
 // The program's arguments after its name, as UTF-8 whatever the system's code page.

@@ -266,6 +266,10 @@ std::error_code renameOver(const std::filesystem::path& from, const std::filesys
 {
     // A reader that does not lock (a launch asking which set comes next, a virus scanner) holds
     // the target open for a moment: the move is tried again for about a second.
+    // A read-only file is never replaced: no waiting for that.
+    const DWORD attributes = ::GetFileAttributesW(to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return std::make_error_code(std::errc::permission_denied);
     DWORD pause = 5;
     for (int attempt = 0;; ++attempt) {
         if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -273,8 +277,9 @@ std::error_code renameOver(const std::filesystem::path& from, const std::filesys
         const DWORD code = ::GetLastError();
         if (code != ERROR_ACCESS_DENIED && code != ERROR_SHARING_VIOLATION)
             return win32Error(code);
+        // Where the rename with POSIX semantics is missing too, the move's own error tells more.
         if (attempt == 8)
-            return renameOverOpenFile(from, to);
+            return renameOverOpenFile(from, to) ? win32Error(code) : std::error_code();
         ::Sleep(pause);
         pause *= 2;
     }

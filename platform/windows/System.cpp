@@ -58,6 +58,9 @@ std::int64_t localOffsetFromUtc(std::time_t moment)
 
 std::filesystem::path userDataHome()
 {
+    // %APPDATA% first, as Windows' own programs read it, so a user (or a test) may move it.
+    if (const wchar_t* value = ::_wgetenv(L"APPDATA"); value && std::filesystem::path(value).is_absolute())
+        return value;
     PWSTR folder = nullptr;
     std::filesystem::path home;
     if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder)))

@@ -3,6 +3,7 @@
 #include "DataError.h"
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlatformLimits.h"
 #include "QuestionSetCounter.h"
 #include "TemporaryFolder.h"
 
@@ -58,6 +59,10 @@ class CounterPlace : public testing::TestWithParam<LocationCase> {};
 // own counter (and the errors of a read-only data2.dat in it) to a copy elsewhere.
 TEST_P(CounterPlace, FollowsWhoMayWriteTheProgramFolder)
 {
+    // Only the installed mark tells an installed copy where no mode bits close a folder.
+    if (const std::optional<std::string> why = test::whyNoModeBits();
+        why && GetParam().folderMode == closedFolder && !GetParam().installedCopy)
+        GTEST_SKIP() << *why;
     const Installation installed(" 2 \r\n", GetParam().folderMode);
     fs::permissions(installed.programCounter, GetParam().counterMode);
     if (GetParam().installedCopy) {
@@ -97,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 // player's counter again, or the installed counter being written.
 TEST(PlayersCounter, EachPlayerRotatesOnTheirOwn)
 {
+    if (const std::optional<std::string> why = test::whyNoModeBits())
+        GTEST_SKIP() << *why;
     const Installation installed("0\r\n", closedFolder);
     const TemporaryFolder secondHome;
     const fs::path secondPlayer = secondHome / "Quiztycoon" / "quiztycoon";
@@ -118,6 +125,8 @@ TEST(PlayersCounter, EachPlayerRotatesOnTheirOwn)
 // fault, or leaving a half-made counter that a later launch would take for the player's.
 TEST(PlayersCounter, SeedingFailuresNameTheFile)
 {
+    if (const std::optional<std::string> why = test::whyNoModeBits())
+        GTEST_SKIP() << *why;
     struct Case {
         const char* name;
         bool programCounterMissing;

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlatformLimits.h"
 #include "TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,8 @@ TEST(RotationCycle, FiveLaunchesComeBackToTheResetForm)
 // the one its owner gave it.
 TEST(RotationCycle, KeepsTheCounterPermissions)
 {
+    if (const std::optional<std::string> why = test::whyNoModeBits())
+        GTEST_SKIP() << *why;
     const CounterFile counter(" 1 \r\n");
     const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
     // Others may read, the group may not: no usual umask leaves that of a new file's 0666.
@@ -151,6 +154,9 @@ TEST(ReadOnlyCounter, FailsWithAccessErrorAndKeepsItsBytes)
 {
     for (const bool folderReadOnly : {false, true}) {
         SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        // A file's read-only mark exists everywhere; a folder's only in mode bits.
+        if (const std::optional<std::string> why = test::whyNoModeBits(); why && folderReadOnly)
+            GTEST_SKIP() << "the read-only file is refused; of a folder: " << *why;
         const CounterFile counter(" 2 \r\n");
         const fs::path locked = folderReadOnly ? counter.folder.path() : counter.path;
         fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

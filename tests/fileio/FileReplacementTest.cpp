@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlatformLimits.h"
 #include "TemporaryFolder.h"
 
 #include "FileReplacement.h"
@@ -50,6 +51,8 @@ class ReplacementPermissions : public ::testing::TestWithParam<PermissionCase> {
 // umask cutting into permissions the caller asked for exactly.
 TEST_P(ReplacementPermissions, NewFileGetsTheAskedOrTheUsualMode)
 {
+    if (const std::optional<std::string> why = test::whyNoModeBits())
+        GTEST_SKIP() << *why;
     const PermissionCase& c = GetParam();
     TemporaryFolder folder;
     const fs::path file = folder / "data.dat";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 
 // The same expectations on POSIX and on Windows: what the callers of the layer rely on.
@@ -68,9 +69,13 @@ TEST(FileNameLock, OneHolderAtATimeWhoRenamesWhileHolding)
     writeFile(counter, "old");
     writeFile(fresh, "new");
     const auto open = [&] { return openOrFail(counter, Access::ReadWrite); };
+    // Another launch, on a thread of its own: a Windows mutex lets its own thread in again.
+    const auto rival = [&](std::chrono::milliseconds wait) {
+        return std::async(std::launch::async, [&, wait] { return FileNameLock::take(counter, wait, open).outcome; }).get();
+    };
     auto first = FileNameLock::take(counter, std::chrono::milliseconds(0), open);
     ASSERT_EQ(first.outcome, LockOutcome::Held);
-    EXPECT_EQ(FileNameLock::take(counter, std::chrono::milliseconds(50), open).outcome, LockOutcome::Busy);
+    EXPECT_EQ(rival(std::chrono::milliseconds(50)), LockOutcome::Busy);
 
     // The holder's own rename goes through: Windows would refuse it over a file held open.
     ASSERT_FALSE(renameOver(fresh, counter));
@@ -78,7 +83,7 @@ TEST(FileNameLock, OneHolderAtATimeWhoRenamesWhileHolding)
     EXPECT_FALSE(fs::exists(fresh));
 
     first.lock = FileNameLock();
-    EXPECT_EQ(FileNameLock::take(counter, std::chrono::milliseconds(0), open).outcome, LockOutcome::Held);
+    EXPECT_EQ(rival(std::chrono::milliseconds(0)), LockOutcome::Held);
 }
 
 TEST(Identity, TellsTwoNamesOfOneFileFromTwoFiles)

@@ -1,6 +1,7 @@
 #include "AccessSamples.h"
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlatformLimits.h"
 #include "RunProgram.h"
 #include "SpecialFiles.h"
 #include "TemporaryFolder.h"
@@ -266,6 +267,12 @@ void makeFifo(const fs::path& path)
         GTEST_SKIP() << *why;
 }
 
+void makeSymlink(const fs::path& target, const fs::path& link)
+{
+    if (const std::optional<std::string> why = test::makeSymlink(target, link))
+        GTEST_SKIP() << *why;
+}
+
 // Guards against build writing through, or over, something that is not a regular file (as root it
 // once turned /dev/null into a regular file), not following a link, or leaving a temporary behind.
 TEST_P(OutputPathTest, ReplacesOnlyARegularFile)
@@ -296,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TemporaryFolder& dir) {
                        fs::create_directory(dir / "real");
                        writeFile(dir / "real" / "questions.dat", "old");
-                       fs::create_symlink("real/questions.dat", dir / "data.dat");
+                       makeSymlink("real/questions.dat", dir / "data.dat");
                    },
                    0, "",
                    [](const TemporaryFolder& dir) {
@@ -305,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
                    }},
         OutputCase{"SymlinkToNothingRefused",
-                   [](const TemporaryFolder& dir) { fs::create_symlink("gone.dat", dir / "data.dat"); }, 2,
+                   [](const TemporaryFolder& dir) { makeSymlink("gone.dat", dir / "data.dat"); }, 2,
                    "data.dat: not written: it is a symbolic link that leads to no file",
                    [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "gone.dat")); }},
         OutputCase{"FifoRefused", [](const TemporaryFolder& dir) { makeFifo(dir / "data.dat"); },
@@ -317,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"SymlinkToDeviceRefused",
                    [](const TemporaryFolder& dir) {
                        makeNullDevice(dir / "null");
-                       fs::create_symlink("null", dir / "data.dat");
+                       if (!::testing::Test::IsSkipped())
+                           makeSymlink("null", dir / "data.dat");
                    },
                    2, ", a device; build replaces only a regular file",
                    [](const TemporaryFolder& dir) { EXPECT_EQ(typeAt(dir / "null"), fs::file_type::character); }},
@@ -332,6 +340,8 @@ class KeptModeTest : public ::testing::TestWithParam<fs::perms> {};
 // rewrote came out 644, a private 600 file readable to all, a 755 one no longer runnable).
 TEST_P(KeptModeTest, ReplacedFileKeepsItsMode)
 {
+    if (const std::optional<std::string> why = test::whyNoModeBits())
+        GTEST_SKIP() << *why;
     TemporaryFolder dir;
     writeFile(dir / "good.csv", good);
     writeFile(dir / "data.dat", "old");

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "PlatformLimits.h"
 #include "RunProgram.h"
 #include "SpecialFiles.h"
 #include "TemporaryFolder.h"
@@ -61,7 +62,7 @@ struct CopyOfTheGame {
     {
         fs::create_directories(program());
         fs::create_directories(home());
-        fs::copy_file(QUESTIONS_TOOL, program() / "quiztycoon-questions");
+        fs::copy_file(QUESTIONS_TOOL, program() / fs::path(QUESTIONS_TOOL).filename());
         fs::copy_file(QUIZ_QUESTIONS_BUILT, program() / "data.dat");
         writeFile(program() / "data2.dat", " 2 \r\n");
         if (installed)
@@ -70,7 +71,7 @@ struct CopyOfTheGame {
 
     fs::path program() const { return root / "program"; }
     fs::path home() const { return root / "home"; }
-    fs::path playerFolder() const { return home() / ".local/share/Quiztycoon/quiztycoon"; }
+    fs::path playerFolder() const { return test::dataHomeUnder(home()) / "Quiztycoon/quiztycoon"; }
     // Where use is to put the player's own questions.
     fs::path own() const { return installed ? playerFolder() / "data.dat" : program() / "data.dat"; }
 
@@ -78,7 +79,7 @@ struct CopyOfTheGame {
     test::ProcessOutput use(const std::vector<std::string>& args) const
     {
         const test::ProgramSetup setup{
-            .workingFolder = root.path(), .removedPrefixes = {"XDG_"}, .variables = {{"HOME", home().string()}}};
+            .workingFolder = root.path(), .removedPrefixes = {"XDG_"}, .variables = test::homeVariables(home())};
         std::vector<std::string> argv{(program() / "quiztycoon-questions").string(), "use"};
         argv.insert(argv.end(), args.begin(), args.end());
         return test::runProgram(setup, argv, std::chrono::seconds(60));
@@ -233,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
             RefusalCase{"FolderWhereTheyGo", good, {}, [](const fs::path& own) { fs::create_directory(own); }, 2,
                         "not written: it is a folder"},
             RefusalCase{"LinkToNothingWhereTheyGo", good, {},
-                        [](const fs::path& own) { fs::create_symlink("nowhere.dat", own); }, 2,
+                        [](const fs::path& own) {
+                            if (const std::optional<std::string> why = test::makeSymlink("nowhere.dat", own))
+                                GTEST_SKIP() << *why;
+                        }, 2,
                         "it is a symbolic link that leads to no file"}),
         testing::Values(Layout::Writable, Layout::Installed)),
     [](const auto& info) {

@@ -452,7 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlainFaultBesideGoodUtf8", "<quiz>\n<question type=\"multichoice\">Caf\xC3\xA9 & cr\xC3\xA8me</question></quiz>",
                     "broken XML: xmlParseEntityRef: no name", 2, 36},
         RefusalCase{"UnknownEncoding", "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<quiz/>",
-                    "unknown encoding: the file declares \"KOI8-R\"", 1, 40},
+                    // Column 0: a libxml2 without iconv (Windows) stops inside the declaration, one with it after.
+                    "unknown encoding: the file declares \"KOI8-R\"", 1, 0},
         RefusalCase{"QuestionWithoutType", quiz("<question><questiontext/></question>"), "a <question> without a type", 3,
                     1},
         RefusalCase{"FractionNotANumber", quiz(multichoice("<answer fraction=\"full\"><text>B</text></answer>")),

@@ -1,12 +1,16 @@
 #include "XmlStream.h"
 
+#include "jet/Cp1252.h"
 #include "jet/Utf8.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -32,6 +36,40 @@ bool namesKnownEncoding(std::string_view encoding)
     constexpr std::string_view known[] = {"UTF-8", "UTF8", "UTF-16", "UTF-16LE", "UTF-16BE", "ISO-8859-1",
                                           "US-ASCII", "windows-1252", "cp1252"};
     return std::any_of(std::begin(known), std::end(known), [&](std::string_view name) { return sameName(encoding, name); });
+}
+
+// libxml2 reads windows-1252 through iconv, which its Windows build lacks: this reads it alike
+// everywhere. libxml2's contract: convert what fits, say how much was read and written.
+int windows1252ToUtf8(unsigned char* out, int* outLength, const unsigned char* in, int* inLength)
+{
+    static const auto utf8Of = [] {
+        std::array<std::string, 256> table;
+        for (std::size_t byte = 0; byte < table.size(); ++byte)
+            table[byte] = jet::cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+        return table;
+    }();
+    int read = 0;
+    int written = 0;
+    for (; read < *inLength; ++read) {
+        const std::string& utf8 = utf8Of[in[read]];
+        if (written + static_cast<int>(utf8.size()) > *outLength)
+            break;
+        std::memcpy(out + written, utf8.data(), utf8.size());
+        written += static_cast<int>(utf8.size());
+    }
+    *inLength = read;
+    *outLength = written;
+    return written;
+}
+
+void registerWindows1252()
+{
+    static const bool registered = [] {
+        xmlNewCharEncodingHandler("WINDOWS-1252", windows1252ToUtf8, nullptr);
+        xmlAddEncodingAlias("WINDOWS-1252", "CP1252");
+        return true;
+    }();
+    (void)registered;
 }
 
 std::string hexByte(unsigned char byte)
@@ -173,6 +211,7 @@ XmlStream::XmlStream(std::streambuf& bytes, Encoding encoding, XmlEvents& events
     handlers.startDocument = XmlCallbacks::startDocument;
     handlers.serror = XmlCallbacks::fault;
     // No handler resolves or loads an external subset or entity, so none is ever read.
+    registerWindows1252();
 
     char start[sniffSize];
     const std::streamsize got = encoding == Encoding::Latin1 ? 0 : m_bytes.sgetn(start, sniffSize);
