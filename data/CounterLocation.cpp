@@ -1,14 +1,10 @@
 #include "CounterLocation.h"
 
 #include "DataError.h"
-#include "FileDescriptor.h"
 #include "FileLock.h"
 #include "FileReplacement.h"
+#include "NativeFile.h"
 #include "jet/FileMessages.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -46,19 +42,19 @@ std::string readSeed(const fs::path& file)
 // folder takes no lock either, the player plays unlocked rather than not at all, as the counter does.
 std::error_code renameUnlessPresent(const fs::path& from, const fs::path& to)
 {
-    const fileio::FileDescriptor folder(::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::error_code error;
+    const platform::FileHandle folder = platform::openFolder(to.parent_path(), error);
     if (!folder.valid())
-        return {errno, std::generic_category()};
-    const fileio::LockResult lock = fileio::lockExclusively(folder.get(), seedLockWait);
+        return error;
+    const fileio::LockResult lock = fileio::lockExclusively(folder, seedLockWait);
     if (lock.outcome == fileio::LockOutcome::Busy)
         return lock.error;
-    struct stat status {};
-    if (::lstat(to.c_str(), &status) == 0) {
-        ::unlink(from.c_str());
+    if (platform::identityAt(to, false, error)) {
+        platform::removeFile(from);
         return {};
     }
-    if (errno != ENOENT)
-        return {errno, std::generic_category()};
+    if (error != std::errc::no_such_file_or_directory)
+        return error;
     return fileio::renameFile(from, to);
 }
 
@@ -66,14 +62,16 @@ std::error_code renameUnlessPresent(const fs::path& from, const fs::path& to)
 // second keeps the first one's counter, already rotated perhaps.
 std::error_code placeUnlessPresent(const fs::path& from, const fs::path& to)
 {
-    if (::link(from.c_str(), to.c_str()) == 0 || errno == EEXIST) {
-        ::unlink(from.c_str());
+    const std::error_code error = platform::hardLink(from, to);
+    if (!error || error == std::errc::file_exists) {
+        platform::removeFile(from);
         return {};
     }
     // exFAT, FAT and some network file systems refuse hard links as not permitted.
-    if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)
+    if (error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported ||
+        error == std::errc::function_not_supported)
         return renameUnlessPresent(from, to);
-    return {errno, std::generic_category()};
+    return error;
 }
 
 void seed(const fs::path& playerCounter, const fs::path& programCounter)

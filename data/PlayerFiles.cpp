@@ -2,13 +2,9 @@
 
 #include "CounterLocation.h"
 #include "DataError.h"
+#include "NativeFile.h"
 #include "PlayerDataFolder.h"
-#include "ReadOnlyMark.h"
 #include "jet/FileMessages.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <system_error>
 #include <utility>
@@ -18,15 +14,6 @@ namespace quiz {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Replacing a file takes write and search rights on its folder; a folder marked read-only
-// counts as closed even to root, as the counter itself treats it.
-bool playerMayReplaceFilesIn(const fs::path& folder)
-{
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && !markedReadOnly(status) &&
-           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
 
 bool isInstalledCopy(const fs::path& programFolder)
 {
@@ -55,7 +42,7 @@ PlayerFiles PlayerFiles::ofThisPlayer(fs::path programFolder)
 
 bool PlayerFiles::inProgramFolder() const
 {
-    return !isInstalledCopy(m_programFolder) && playerMayReplaceFilesIn(m_programFolder);
+    return !isInstalledCopy(m_programFolder) && platform::mayReplaceFilesIn(m_programFolder);
 }
 
 fs::path PlayerFiles::counter() const

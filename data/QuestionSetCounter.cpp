@@ -1,19 +1,13 @@
 #include "QuestionSetCounter.h"
 
 #include "DataError.h"
-#include "FileDescriptor.h"
 #include "FileLock.h"
 #include "FileReplacement.h"
+#include "NativeFile.h"
 #include "QuestionFile.h"
-#include "ReadOnlyMark.h"
 #include "jet/FileMessages.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -28,22 +22,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using platform::FileHandle;
+
 constexpr std::string_view resetForm = "0\r\n";
 
 // Opens the counter for reading, and for writing too where the player may write it: some network
 // file systems lock only a file open for writing.
-fileio::FileDescriptor openCounter(const fs::path& file)
+FileHandle openCounter(const fs::path& file)
 {
-    fileio::FileDescriptor fd(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    std::error_code error;
+    FileHandle fd = platform::openFile(file, {.access = platform::Access::ReadWrite, .waitForWriter = false}, error);
     if (!fd.valid())
-        fd = fileio::FileDescriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        fd = platform::openFile(file, {.access = platform::Access::Read, .waitForWriter = false}, error);
     if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
             throw DataError(fileNotFound(file));
-        throw DataError(readFailure(file, std::generic_category().message(errno)));
+        throw DataError(readFailure(file, error.message()));
     }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    const auto status = platform::statusOf(fd, error);
+    if (!status || !status->regular)
         throw DataError(readFailure(file, "it is not a regular file"));
     return fd;
 }
@@ -56,54 +53,53 @@ std::string seconds(std::chrono::milliseconds duration)
 }
 
 // True while `fd` is the file `file` names: another launch's rotation puts a new file there.
-bool stillTheCounter(int fd, const fs::path& file)
+bool stillTheCounter(const FileHandle& fd, const fs::path& file)
 {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::stat(file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    std::error_code error;
+    const auto opened = platform::statusOf(fd, error);
+    const auto named = platform::identityAt(file, true, error);
+    return opened && named && opened->identity == *named;
 }
 
 // The counter, open and locked against every other launch until the descriptor closes, so that
 // two launches at once rotate one after the other. A file system that keeps no locks plays on
 // unlocked rather than not at all.
-fileio::FileDescriptor lockCounter(const fs::path& file, std::chrono::milliseconds wait)
+FileHandle lockCounter(const fs::path& file, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        fileio::FileDescriptor fd = openCounter(file);
+        FileHandle fd = openCounter(file);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const fileio::LockResult lock = fileio::lockExclusively(fd.get(), std::max(left, std::chrono::milliseconds(0)));
+        const fileio::LockResult lock = fileio::lockExclusively(fd, std::max(left, std::chrono::milliseconds(0)));
         if (lock.outcome == fileio::LockOutcome::Busy)
             throw DataError(
                 readFailure(file, "another launch of the game has kept it locked for " + seconds(wait) + " seconds"));
-        if (lock.outcome == fileio::LockOutcome::NotOffered || stillTheCounter(fd.get(), file))
+        if (lock.outcome == fileio::LockOutcome::NotOffered || stillTheCounter(fd, file))
             return fd;
     }
 }
 
 // Only the first three characters after the leading spaces count, and trailing spaces cut from
 // the end change nothing the conversion keeps, so the rest of a file, however long, is not read.
-std::string readLeadingCharacters(const fileio::FileDescriptor& fd, const fs::path& file)
+std::string readLeadingCharacters(const FileHandle& fd, const fs::path& file)
 {
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw DataError(readFailure(file, std::generic_category().message(errno)));
-    if (status.st_size == 0)
+    std::error_code error;
+    const auto status = platform::statusOf(fd, error);
+    if (!status)
+        throw DataError(readFailure(file, error.message()));
+    if (status->size == 0)
         throw DataError("Input past end of file: the counter file " + quoted(file) + " is empty.");
 
     std::string kept;
     bool pastLeadingSpaces = false;
     char buffer[512];
     while (kept.size() < 3) {
-        const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            throw DataError(readFailure(file, std::generic_category().message(errno)));
+        const std::size_t count = platform::readSome(fd, buffer, error);
+        if (error)
+            throw DataError(readFailure(file, error.message()));
         if (count == 0)
             break;
-        for (ssize_t i = 0; i < count && kept.size() < 3; ++i) {
+        for (std::size_t i = 0; i < count && kept.size() < 3; ++i) {
             pastLeadingSpaces = pastLeadingSpaces || buffer[i] != ' ';
             if (pastLeadingSpaces)
                 kept.push_back(buffer[i]);
@@ -187,27 +183,28 @@ void writeCounter(const fs::path& file, std::string_view bytes, const RotationOp
         refuseWrite(file, error.message());
     const fs::path folder = target.parent_path();
 
-    struct stat fileStatus {};
-    struct stat folderStatus {};
-    if (::stat(target.c_str(), &fileStatus) != 0 || ::stat(folder.c_str(), &folderStatus) != 0)
-        refuseWrite(file, std::generic_category().message(errno));
-    if (!S_ISREG(fileStatus.st_mode))
+    std::optional<platform::PathStatus> fileStatus = platform::statusAt(target, error);
+    std::optional<platform::PathStatus> folderStatus;
+    if (fileStatus)
+        folderStatus = platform::statusAt(folder, error);
+    if (!fileStatus || !folderStatus)
+        refuseWrite(file, error.message());
+    if (!fileStatus->regular)
         refuseWrite(file, "it is not a regular file");
-    if (markedReadOnly(fileStatus))
+    if (fileStatus->markedReadOnly)
         refuseWrite(file, "the file is read-only");
-    if (markedReadOnly(folderStatus))
+    if (folderStatus->markedReadOnly)
         refuseWrite(file, "its folder is read-only");
     // The rename needs no write permission on the file itself, so ask the system for it first.
-    if (!fileio::FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).valid())
-        refuseWrite(file, std::generic_category().message(errno));
+    if (!platform::openFile(target, {.access = platform::Access::Write, .waitForWriter = false}, error).valid())
+        refuseWrite(file, error.message());
 
-    const fileio::ReplacementOptions options{static_cast<fs::perms>(fileStatus.st_mode & 07777), rotation.rename,
-                                             rotation.syncFolder};
+    const fileio::ReplacementOptions options{fileStatus->permissions, rotation.rename, rotation.syncFolder};
     if (const auto failure = fileio::replaceFile(target, std::as_bytes(std::span(bytes.data(), bytes.size())), options))
         refuseWrite(file, failure->error.message());
 }
 
-std::int16_t readSetNumber(const fileio::FileDescriptor& counter, const fs::path& file)
+std::int16_t readSetNumber(const FileHandle& counter, const fs::path& file)
 {
     const std::string read = readLeadingCharacters(counter, file);
     const std::optional<std::int16_t> setNumber = toInteger(read);
@@ -229,7 +226,7 @@ bool restartsTheCycle(std::int16_t setNumber)
 std::int16_t rotateQuestionSet(const fs::path& counterFile, const RotationOptions& options)
 {
     // Held from the read to the rename: the next launch reads the number this one writes.
-    const fileio::FileDescriptor counter = lockCounter(counterFile, options.lockWait);
+    const FileHandle counter = lockCounter(counterFile, options.lockWait);
     const std::int16_t setNumber = readSetNumber(counter, counterFile);
     if (restartsTheCycle(setNumber)) {
         writeCounter(counterFile, resetForm, options);

@@ -1,26 +1,23 @@
 #include "FileLock.h"
 
-#include <sys/file.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <thread>
 
 namespace quiz::fileio {
 
-LockResult lockExclusively(int descriptor, std::chrono::milliseconds wait)
+LockResult lockExclusively(const platform::FileHandle& file, std::chrono::milliseconds wait)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + wait;
     // Short first pauses: a rival launch holds the lock for a few milliseconds at most.
     std::chrono::microseconds pause(500);
     for (;;) {
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
-            return {LockOutcome::Held, {}};
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return {LockOutcome::NotOffered, std::error_code(errno, std::generic_category())};
+        std::error_code error;
+        switch (platform::tryLockExclusively(file, error)) {
+        case platform::LockAttempt::Held: return {LockOutcome::Held, {}};
+        case platform::LockAttempt::NotOffered: return {LockOutcome::NotOffered, error};
+        case platform::LockAttempt::Busy: break;
+        }
         const auto now = Clock::now();
         if (now >= deadline)
             return {LockOutcome::Busy, std::make_error_code(std::errc::resource_unavailable_try_again)};

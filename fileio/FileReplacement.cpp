@@ -1,14 +1,11 @@
 #include "FileReplacement.h"
 
-#include "FileDescriptor.h"
 #include "FileLock.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "NativeFile.h"
+#include "System.h"
+#include "Utf8Path.h"
 
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <string>
@@ -17,6 +14,8 @@
 
 namespace quiz::fileio {
 namespace {
+
+using platform::FileHandle;
 
 constexpr int createAttempts = 100;
 // Another replacement holds a new temporary file's lock only while it looks whether it is abandoned.
@@ -27,9 +26,9 @@ struct Failed {
     ReplacementFailure failure;
 };
 
-[[noreturn]] void fail(ReplacementStep step, int error)
+[[noreturn]] void fail(ReplacementStep step, std::error_code error)
 {
-    throw Failed{{step, std::error_code(error, std::generic_category())}};
+    throw Failed{{step, error}};
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& target)
@@ -41,46 +40,45 @@ std::filesystem::path folderOf(const std::filesystem::path& target)
 // two writers apart. Whether a writer still lives is told by the lock it holds on its file.
 std::string temporaryPrefix(const std::filesystem::path& target)
 {
-    return "." + target.filename().string() + ".tmp-";
+    return "." + platform::utf8Of(target.filename()) + ".tmp-";
 }
 
 // The rest of a temporary file's name ("<pid>-<n>"), so that nobody else's file is taken for one.
 bool isTemporaryName(std::string_view rest)
 {
-    pid_t pid = 0;
+    std::uint64_t pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
     return error == std::errc() && pid > 0 && end != rest.data() + rest.size() && *end == '-';
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
+// True when `file` is still the file at `path`: not removed or replaced since it was opened.
+bool stillNamedBy(const FileHandle& file, const std::filesystem::path& path)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True when `descriptor` is still the file at `path`: not removed or replaced since it was opened.
-bool stillNamedBy(int descriptor, const std::filesystem::path& path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+    std::error_code error;
+    const auto opened = platform::statusOf(file, error);
+    const auto named = platform::identityAt(path, false, error);
+    return opened && named && opened->identity == *named;
 }
 
 // Removes the temporary file at `path` if no writer holds its lock: the writer was killed. A file
 // that cannot be opened or locked here may still be written, and is left.
 void removeIfAbandoned(const std::filesystem::path& path)
 {
+    std::error_code error;
     // Network file systems lock only a file open for writing.
-    FileDescriptor file(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileHandle file = platform::openFile(path, {.access = platform::Access::ReadWrite, .followLinks = false, .waitForWriter = false}, error);
     if (!file.valid())
-        file = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        file = platform::openFile(path, {.access = platform::Access::Read, .followLinks = false, .waitForWriter = false}, error);
+    if (!file.valid())
         return;
-    if (lockExclusively(file.get(), std::chrono::milliseconds(0)).outcome != LockOutcome::Held)
+    const auto status = platform::statusOf(file, error);
+    if (!status || !status->regular)
+        return;
+    if (lockExclusively(file, std::chrono::milliseconds(0)).outcome != LockOutcome::Held)
         return;
     // Locked, so its writer is gone; but the name may have been given to a new file meanwhile.
-    if (stillNamedBy(file.get(), path))
-        ::unlink(path.c_str());
+    if (stillNamedBy(file, path))
+        platform::removeFile(path);
 }
 
 // A process killed while it replaced `target` leaves its temporary file behind; every such file
@@ -91,7 +89,7 @@ void removeAbandonedTemporaries(const std::filesystem::path& target)
     std::error_code error;
     for (auto entry = std::filesystem::directory_iterator(folderOf(target), error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+        const std::string name = platform::utf8Of(entry->path().filename());
         if (name.starts_with(prefix) && isTemporaryName(std::string_view(name).substr(prefix.size())))
             removeIfAbandoned(entry->path());
     }
@@ -105,24 +103,25 @@ public:
     {
         static std::atomic<unsigned> counter{0};
         const std::filesystem::path folder = folderOf(target);
-        for (int attempt = 0; attempt < createAttempts && !m_descriptor.valid(); ++attempt) {
-            m_path = folder / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            // 0666 lets the umask decide, as for any new file.
-            m_descriptor = FileDescriptor(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (!m_descriptor.valid() && errno != EEXIST)
-                fail(ReplacementStep::CreateTemporary, errno);
-            if (m_descriptor.valid() && !lock())
-                m_descriptor = FileDescriptor();
+        for (int attempt = 0; attempt < createAttempts && !m_file.valid(); ++attempt) {
+            m_path = folder / platform::pathFromUtf8(temporaryPrefix(target) + std::to_string(platform::processId()) +
+                                                     "-" + std::to_string(counter++));
+            std::error_code error;
+            m_file = platform::createNewFile(m_path, error);
+            if (!m_file.valid() && error != std::errc::file_exists)
+                fail(ReplacementStep::CreateTemporary, error);
+            if (m_file.valid() && !lock())
+                m_file = FileHandle();
         }
-        if (!m_descriptor.valid())
-            fail(ReplacementStep::CreateTemporary, EEXIST);
+        if (!m_file.valid())
+            fail(ReplacementStep::CreateTemporary, std::make_error_code(std::errc::file_exists));
     }
 
     ~TemporaryFile()
     {
-        m_descriptor.close();
+        m_file.close();
         if (!m_kept)
-            ::unlink(m_path.c_str());
+            platform::removeFile(m_path);
     }
 
     TemporaryFile(const TemporaryFile&) = delete;
@@ -130,20 +129,20 @@ public:
 
     void setPermissions(std::filesystem::perms permissions)
     {
-        if (::fchmod(m_descriptor.get(), static_cast<mode_t>(permissions)) != 0)
-            fail(ReplacementStep::SetPermissions, errno);
+        if (const std::error_code error = platform::setPermissions(m_file, permissions))
+            fail(ReplacementStep::SetPermissions, error);
     }
 
     // Flushes and closes; the close may report a delayed write error. The lock stays on.
     void finish()
     {
-        if (::fsync(m_descriptor.get()) != 0)
-            fail(ReplacementStep::Flush, errno);
-        if (!m_descriptor.close())
-            fail(ReplacementStep::Close, errno);
+        if (const std::error_code error = platform::flushToDisk(m_file))
+            fail(ReplacementStep::Flush, error);
+        if (const std::error_code error = m_file.close())
+            fail(ReplacementStep::Close, error);
     }
 
-    int descriptor() const { return m_descriptor.get(); }
+    const FileHandle& file() const { return m_file; }
     const std::filesystem::path& path() const { return m_path; }
     void keep() { m_kept = true; }
 
@@ -152,18 +151,19 @@ private:
     // without locks leaves it unlocked: no other replacement can then tell it abandoned either.
     bool lock()
     {
-        if (lockExclusively(m_descriptor.get(), lockWait).outcome == LockOutcome::Busy)
+        if (lockExclusively(m_file, lockWait).outcome == LockOutcome::Busy)
             return false;
-        if (!stillNamedBy(m_descriptor.get(), m_path))
+        if (!stillNamedBy(m_file, m_path))
             return false;
-        // A second descriptor of the same open file keeps the lock when finish() closes the first.
-        m_lock = FileDescriptor(::fcntl(m_descriptor.get(), F_DUPFD_CLOEXEC, 0));
+        // A second handle of the same open file keeps the lock when finish() closes the first.
+        std::error_code error;
+        m_lock = platform::duplicate(m_file, error);
         return true;
     }
 
     std::filesystem::path m_path;
-    FileDescriptor m_lock;
-    FileDescriptor m_descriptor;
+    FileHandle m_lock;
+    FileHandle m_file;
     bool m_kept = false;
 };
 
@@ -171,35 +171,24 @@ private:
 
 void syncFolder(const std::filesystem::path& folder)
 {
-    if (const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        descriptor.valid())
-        ::fsync(descriptor.get());
+    platform::syncFolder(folder);
 }
 
 std::error_code renameFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return error;
+    return platform::renameOver(from, to);
 }
 
-void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset)
+void writeAt(const FileHandle& file, std::span<const std::byte> bytes, std::uint64_t offset)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw std::system_error(n < 0 ? errno : ENOSPC, std::generic_category());
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-        offset += static_cast<std::uint64_t>(n);
-    }
+    if (const std::error_code error = platform::writeAt(file, bytes, offset))
+        throw std::system_error(error);
 }
 
 std::optional<ReplacementFailure> replaceFile(const std::filesystem::path& target, std::span<const std::byte> bytes,
                                               const ReplacementOptions& options)
 {
-    return replaceFileWith(target, [&](int descriptor) { writeAt(descriptor, bytes, 0); }, options);
+    return replaceFileWith(target, [&](const FileHandle& file) { fileio::writeAt(file, bytes, 0); }, options);
 }
 
 std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& target, const ContentWriter& write,
@@ -211,7 +200,7 @@ std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& t
         if (options.permissions)
             temporary.setPermissions(*options.permissions);
         try {
-            write(temporary.descriptor());
+            write(temporary.file());
         } catch (const std::system_error& e) {
             return ReplacementFailure{ReplacementStep::Write, e.code()};
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NativeFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +28,7 @@ void syncFolder(const std::filesystem::path& folder);
 using FolderSync = std::function<void(const std::filesystem::path& folder)>;
 
 // Writes all of `bytes` at `offset` of the open file; throws std::system_error when it cannot.
-void writeAt(int descriptor, std::span<const std::byte> bytes, std::uint64_t offset);
+void writeAt(const platform::FileHandle& file, std::span<const std::byte> bytes, std::uint64_t offset);
 
 enum class ReplacementStep { CreateTemporary, SetPermissions, Write, Flush, Close, Rename };
 
@@ -52,10 +54,10 @@ struct ReplacementOptions {
                                                             std::span<const std::byte> bytes,
                                                             const ReplacementOptions& options = {});
 
-// The same, with the new content written by `write` into the temporary file's descriptor, at any
-// offsets (writeAt). A std::system_error from `write` is a failed Write; any other exception ends
+// The same, with the new content written by `write` into the temporary file, at any offsets
+// (writeAt). A std::system_error from `write` is a failed Write; any other exception ends
 // the replacement and is thrown on. The temporary file is removed either way.
-using ContentWriter = std::function<void(int descriptor)>;
+using ContentWriter = std::function<void(const platform::FileHandle& file)>;
 [[nodiscard]] std::optional<ReplacementFailure> replaceFileWith(const std::filesystem::path& target,
                                                                 const ContentWriter& write,
                                                                 const ReplacementOptions& options = {});

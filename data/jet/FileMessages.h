@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf8Path.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,7 +15,7 @@ namespace quiz {
 // 'folder/data.dat'
 inline std::string quoted(const std::filesystem::path& file)
 {
-    return "'" + file.string() + "'";
+    return "'" + platform::utf8Of(file) + "'";
 }
 
 inline std::string fileNotFound(const std::filesystem::path& file)

@@ -8,6 +8,7 @@
 #include "RowReport.h"
 #include "SkipPrinter.h"
 #include "SourceOptions.h"
+#include "Utf8Path.h"
 
 #include <filesystem>
 #include <optional>
@@ -68,7 +69,7 @@ private:
 
 Status runBuild(const Call& call, std::ostream& out, std::ostream& err)
 {
-    return buildQuestionFile(call, call.operands[0], call.operands[1], out, err);
+    return buildQuestionFile(call, call.operands[0], platform::pathFromUtf8(call.operands[1]), out, err);
 }
 
 Status buildQuestionFile(const Call& call, const std::string& sourcePath, const std::filesystem::path& output,
@@ -77,12 +78,12 @@ Status buildQuestionFile(const Call& call, const std::string& sourcePath, const 
     const std::optional<jet::Version> givenFormat = formatOf(call);
     const SourceOptions options = sourceOptionsOf(call);
     const bool allowFaults = call.has("--allow-faults");
-    const std::string dbPath = output.string();
-    const std::filesystem::path target = replaceableTarget(dbPath);
+    const std::string dbPath = platform::utf8Of(output);
+    const std::filesystem::path target = replaceableTarget(output);
     SkipPrinter skips(err, sourcePath);
     SourceReading reading(sourcePath, options, skips);
     std::error_code ignored;   // a target that does not exist yet is no input
-    if (std::filesystem::equivalent(sourcePath, target, ignored))
+    if (std::filesystem::equivalent(platform::pathFromUtf8(sourcePath), target, ignored))
         throw DataError(dbPath + ": not written: it is the " + std::string(reading.source().format().title) +
                         " file being read");
 

@@ -1,21 +1,24 @@
 #include "InputFile.h"
 
 #include "DataError.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "Utf8Path.h"
 
 namespace quiz::questions {
+namespace {
 
-InputFile::InputFile(std::string path)
-    : m_path(std::move(path)), m_descriptor(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC))
+[[noreturn]] void unreadable(const std::string& path, const std::error_code& error)
 {
-    if (!m_descriptor.valid())
-        throw DataError(m_path + ": cannot be read: " + std::strerror(errno));
+    throw DataError(path + ": cannot be read: " + error.message());
+}
+
+} // namespace
+
+InputFile::InputFile(std::string path) : m_path(std::move(path))
+{
+    std::error_code error;
+    m_file = platform::openFile(platform::pathFromUtf8(m_path), {}, error);
+    if (!m_file.valid())
+        unreadable(m_path, error);
 }
 
 std::string_view InputFile::head()
@@ -33,8 +36,9 @@ std::string_view InputFile::head()
 
 bool InputFile::rereadable() const
 {
-    struct stat status {};
-    return ::fstat(m_descriptor.get(), &status) == 0 && S_ISREG(status.st_mode);
+    std::error_code error;
+    const auto status = platform::statusOf(m_file, error);
+    return status && status->regular;
 }
 
 InputFile::int_type InputFile::underflow()
@@ -48,13 +52,11 @@ InputFile::int_type InputFile::underflow()
 
 std::size_t InputFile::readInto(char* to, std::size_t size)
 {
-    ssize_t n = 0;
-    do
-        n = ::read(m_descriptor.get(), to, size);
-    while (n < 0 && errno == EINTR);
-    if (n < 0)
-        throw DataError(m_path + ": cannot be read: " + std::strerror(errno));
-    return static_cast<std::size_t>(n);
+    std::error_code error;
+    const std::size_t n = platform::readSome(m_file, {to, size}, error);
+    if (error)
+        unreadable(m_path, error);
+    return n;
 }
 
 } // namespace quiz::questions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDescriptor.h"
+#include "NativeFile.h"
 
 #include <array>
 #include <streambuf>
@@ -14,6 +14,7 @@ namespace quiz::questions {
 // bytes can be looked at before the stream is read, to tell what the file holds.
 class InputFile : public std::streambuf {
 public:
+    // `path` in UTF-8.
     explicit InputFile(std::string path);
 
     const std::string& path() const { return m_path; }
@@ -33,7 +34,7 @@ private:
     std::size_t readInto(char* to, std::size_t size);
 
     std::string m_path;
-    fileio::FileDescriptor m_descriptor;
+    platform::FileHandle m_file;
     std::array<char, headSize> m_buffer{};
 };
 

@@ -1,11 +1,8 @@
 #include "OutputPath.h"
 
 #include "DataError.h"
+#include "Utf8Path.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace quiz::questions {
@@ -13,22 +10,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string kindOf(mode_t mode)
+std::string kindOf(fs::file_type type)
 {
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe (FIFO)";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+    switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a named pipe (FIFO)";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    default: return "not a regular file";
+    }
 }
 
 [[noreturn]] void refuse(const fs::path& path, const std::string& why)
 {
-    throw DataError(path.string() + ": not written: " + why);
+    throw DataError(platform::utf8Of(path) + ": not written: " + why);
 }
 
 } // namespace
@@ -37,24 +33,24 @@ fs::path replaceableTarget(const fs::path& path)
 {
     if (path.empty())
         throw DataError("not written: the name of the file to write is empty");
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            return path;
-        refuse(path, std::strerror(errno));
-    }
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return path;
+    if (error)
+        refuse(path, error.message());
     fs::path target = path;
-    if (S_ISLNK(status.st_mode)) {
-        std::error_code error;
+    if (fs::is_symlink(status)) {
         target = fs::canonical(path, error);
         if (error)
             refuse(path, "it is a symbolic link that leads to no file (" + error.message() + ")");
-        if (::stat(target.c_str(), &status) != 0)
-            refuse(path, std::strerror(errno));
+        status = fs::status(target, error);
+        if (error)
+            refuse(path, error.message());
     }
-    if (!S_ISREG(status.st_mode))
-        refuse(path, (target == path ? "it is " : "it leads to " + target.string() + ", ") + kindOf(status.st_mode) +
-                         "; build replaces only a regular file");
+    if (!fs::is_regular_file(status))
+        refuse(path, (target == path ? "it is " : "it leads to " + platform::utf8Of(target) + ", ") +
+                         kindOf(status.type()) + "; build replaces only a regular file");
     return target;
 }
 

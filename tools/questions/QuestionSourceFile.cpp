@@ -3,6 +3,7 @@
 #include "BankRows.h"
 #include "CsvRows.h"
 #include "DataError.h"
+#include "Utf8Path.h"
 
 #include <filesystem>
 #include <utility>
@@ -20,7 +21,7 @@ const SourceFormat& formatOf(InputFile& file, const SourceOptions& options)
     if (startsLikeAccess(head))
         throw DataError(file.path() + ": an Access file, not questions to build from; dump writes its questions "
                                       "as CSV that build reads");
-    const auto format = import::sniffFormat(head, std::filesystem::path(file.path()).extension().string());
+    const auto format = import::sniffFormat(head, platform::utf8Of(platform::pathFromUtf8(file.path()).extension()));
     if (!format)
         throw DataError(file.path() + ": cannot tell which format the questions are in; give --from and one of " +
                         formatNames());

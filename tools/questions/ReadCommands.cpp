@@ -8,6 +8,7 @@
 #include "SourceCheck.h"
 #include "SourceFormats.h"
 #include "SourceOptions.h"
+#include "Utf8Path.h"
 #include "jet/reader/Reader.h"
 
 #include <algorithm>
@@ -52,12 +53,12 @@ int printReport(const std::string& path, const CheckReport& report, std::ostream
 // reported as such, or else by its first bytes.
 bool isAccessFile(const std::string& path)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
+    std::string extension = platform::utf8Of(platform::pathFromUtf8(path).extension());
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
     if (extension == ".dat" || extension == ".mdb" || extension == ".accdb")
         return true;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(platform::pathFromUtf8(path), error))
         return false;   // read once only, as a source
     InputFile file(path);
     return startsLikeAccess(file.head());
@@ -73,7 +74,7 @@ Status runCheck(const Call& call, std::ostream& out, std::ostream& err)
         return checkSource(path, options, out, err);
     CheckReport report;
     try {
-        report = checkQuestions(jet::Database::open(path));
+        report = checkQuestions(jet::Database::open(platform::pathFromUtf8(path)));
     } catch (const std::runtime_error& e) {
         unreadable(path, e);
     }
@@ -85,7 +86,7 @@ Status runDump(const Call& call, std::ostream& out, std::ostream&)
     const std::string& path = call.operands[0];
     std::optional<jet::Database> db;
     try {
-        db = jet::Database::open(path);
+        db = jet::Database::open(platform::pathFromUtf8(path));
     } catch (const std::runtime_error& e) {
         unreadable(path, e);
     }

@@ -2,9 +2,11 @@
 
 #include "BuildCommand.h"
 #include "DataError.h"
+#include "FileReplacement.h"
 #include "PlayerFiles.h"
 #include "QuestionFile.h"
 #include "QuestionSetCounter.h"
+#include "System.h"
 #include "jet/FileMessages.h"
 
 #include <filesystem>
@@ -20,13 +22,13 @@ namespace fs = std::filesystem;
 // The shipped questions, kept beside the program while the player's own stand in their place.
 constexpr std::string_view keptShippedName = "data.dat.shipped";
 
-// The tool lies in the game's program folder; /proc/self/exe leads past the link on the PATH.
+// The tool lies in the game's program folder, past the link on the PATH.
 fs::path programFolder()
 {
     std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path program = platform::runningProgram(error);
     if (error)
-        throw DataError("Could not find the program folder: '/proc/self/exe': " + error.message() + ".");
+        throw DataError("Could not find the program folder: " + error.message() + ".");
     return program.parent_path();
 }
 
@@ -136,9 +138,7 @@ Status useShipped(const PlayerFiles& files, std::ostream& out, std::ostream& err
             out << "No questions of yours to take away: use has not replaced " << quoted(shipped) << ".\n";
             return Status::Ok;
         }
-        std::error_code error;
-        fs::rename(kept, shipped, error);
-        if (error)
+        if (const std::error_code error = fileio::renameFile(kept, shipped))
             throw DataError(writeFailure(shipped, error.message()));
         out << quoted(shipped) << ": the shipped questions are back, from " << quoted(kept) << ".\n";
     } else if (!files.playsOwnQuestionFile()) {

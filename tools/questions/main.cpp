@@ -1,8 +1,11 @@
 #include "CommandLine.h"
+#include "System.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    return quiz::questions::runQuestionTool({argv + 1, argv + argc}, std::cout, std::cerr);
+    // dump's CSV keeps its own line ends, and names outside the code page reach the tool whole.
+    quiz::platform::useBinaryStandardStreams();
+    return quiz::questions::runQuestionTool(quiz::platform::utf8Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -4,8 +4,9 @@
 #include "jet/Error.h"
 #include "jet/Layout.h"
 #include "jet/writer/DatabaseBuilder.h"
-
-#include <sys/stat.h>
+#include "NativeFile.h"
+#include "System.h"
+#include "Utf8Path.h"
 
 #include <ctime>
 #include <exception>
@@ -24,18 +25,17 @@ double jetDateOf(CreationTime created)
     if (created)
         return jetDate(*created);
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return jetDate(now + local.tm_gmtoff);
+    return jetDate(now + platform::localOffsetFromUtc(now));
 }
 
 // A file that is replaced keeps its permissions; a new one gets what the umask leaves.
 std::optional<std::filesystem::perms> permissionsOf(const std::filesystem::path& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    std::error_code error;
+    const auto status = platform::statusAt(path, error);
+    if (!status || !status->regular)
         return std::nullopt;
-    return static_cast<std::filesystem::perms>(status.st_mode & 07777);
+    return status->permissions;
 }
 
 const char* stepWords(fileio::ReplacementStep step)
@@ -67,7 +67,7 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
                    Version format, CreationTime created)
 {
     if (format != Version::Jet3 && format != Version::Jet4)
-        throw Error("cannot write " + path.string() + ": only Jet 3 and Jet 4 files can be written");
+        throw Error("cannot write " + platform::utf8Of(path) + ": only Jet 3 and Jet 4 files can be written");
     // What the caller's rows throw goes back to the caller untouched, past the wording below.
     struct SourceStopped {};
     std::exception_ptr sourceFailure;
@@ -83,23 +83,23 @@ void writeDatabase(const std::filesystem::path& path, const TableShape& shape, c
     try {
         failure = fileio::replaceFileWith(
             path,
-            [&](int descriptor) {
+            [&](const platform::FileHandle& file) {
                 buildDatabase(shape, guarded, format, jetDateOf(created),
-                              [descriptor](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-                                  fileio::writeAt(descriptor, std::as_bytes(bytes), offset);
+                              [&file](std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+                                  fileio::writeAt(file, std::as_bytes(bytes), offset);
                               });
             },
             {permissionsOf(path)});
     } catch (const SourceStopped&) {
         std::rethrow_exception(sourceFailure);
     } catch (const UnstorableCharacter& error) {
-        throw UnstorableCharacter("cannot write " + path.string() + ": " + error.what(), error.row(), error.column(),
+        throw UnstorableCharacter("cannot write " + platform::utf8Of(path) + ": " + error.what(), error.row(), error.column(),
                                   error.character());
     } catch (const Error& error) {
-        throw Error("cannot write " + path.string() + ": " + error.what());
+        throw Error("cannot write " + platform::utf8Of(path) + ": " + error.what());
     }
     if (failure)
-        throw Error("cannot write " + path.string() + ": " + stepWords(failure->step) + ": " +
+        throw Error("cannot write " + platform::utf8Of(path) + ": " + stepWords(failure->step) + ": " +
                     failure->error.message());
 }
 
