@@ -116,12 +116,14 @@ cross_build nlohmann-json "$(source_tree nlohmann-json3)" -DJSON_BuildTests=OFF 
 [ "${1:-}" = libraries ] && exit 0
 
 # The game. Its build runs its own tools (the question file, the thinking music) under Wine, in a
-# Wine folder of the build's own.
+# Wine folder of the build's own. The packages' own CMake files come first: they know that
+# libxml2 is the static one, which CMake's own search does not tell its users.
 echo "Cross-building the game into $build"
 export WINEPREFIX=$build/wine WINEDEBUG=-all
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "${host_qt[@]}" -DQUIZ_TESTS=OFF
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "${host_qt[@]}" -DQUIZ_TESTS=OFF \
+  -DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON
 cmake --build "$build" -j 6
 
 # The zip: the game's program folder with the Qt libraries and plugins it loads beside it.
