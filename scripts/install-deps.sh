@@ -25,7 +25,7 @@ if [ "$mode" = windows ]; then
   # MinGW-w64 and Wine, Debian's sources of the libraries (dpkg-source), Qt's shader baker for Qt
   # Multimedia, and the screen, clicks and screenshot of scripts/test-windows.sh.
   packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev debian-archive-keyring qt6-shadertools-dev
-             xvfb xauth xdotool imagemagick)
+             xvfb xauth xdotool imagemagick openbox)
 fi
 
 missing=()
