@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows and packs build/windows-game/quiztycoon-windows.zip.
-# The libraries it links (Qt base, shader tools and multimedia, libsndfile, libxml2, nlohmann-json)
+# The libraries it links (Qt base, shader tools and multimedia, libsndfile, libxml2)
 # are built from Debian's own sources once, into a cache outside the repository, and reused after.
 #   QUIZ_WINDOWS_CACHE  the cache folder (default: ${XDG_CACHE_HOME:-~/.cache}/quiztycoon-windows)
 #   QUIZ_WINDOWS_JOBS   parallel jobs for the library builds (default 6)
@@ -107,23 +107,20 @@ cross_build qtmultimedia "$(source_tree qt6-multimedia)" "${host_qt[@]}" "${no_q
 cross_build libsndfile "$(source_tree libsndfile)" -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF \
   -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF \
   -DINSTALL_PKGCONFIG_MODULE=ON -DINSTALL_MANPAGES=OFF
-# The question tool's XML parser, static and self-contained: UTF-8 and Latin-1 need no iconv.
-cross_build libxml2 "$(source_tree libxml2)" -DBUILD_SHARED_LIBS=OFF -DLIBXML2_WITH_ICONV=OFF \
-  -DLIBXML2_WITH_LZMA=OFF -DLIBXML2_WITH_ZLIB=OFF -DLIBXML2_WITH_PYTHON=OFF -DLIBXML2_WITH_TESTS=OFF \
-  -DLIBXML2_WITH_PROGRAMS=OFF -DLIBXML2_WITH_HTTP=OFF -DLIBXML2_WITH_FTP=OFF -DLIBXML2_WITH_MODULES=OFF
-# Headers alone, installed where the cross build looks for packages.
-cross_build nlohmann-json "$(source_tree nlohmann-json3)" -DJSON_BuildTests=OFF -DJSON_Install=ON
+# The question tool's XML parser, as CI cross-builds it.
+bash "$root/scripts/windows-libxml2.sh" "$prefix" "$cache/build/libxml2" > "$cache/logs/libxml2.log" 2>&1 ||
+  { tail -n 30 "$cache/logs/libxml2.log" >&2; exit 1; }
+
 [ "${1:-}" = libraries ] && exit 0
 
 # The game. Its build runs its own tools (the question file, the thinking music) under Wine, in a
-# Wine folder of the build's own. The packages' own CMake files come first: they know that
-# libxml2 is the static one, which CMake's own search does not tell its users.
+# Wine folder of the build's own.
 echo "Cross-building the game into $build"
 export WINEPREFIX=$build/wine WINEDEBUG=-all
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
 cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" "${host_qt[@]}" -DQUIZ_TESTS=OFF \
-  -DCMAKE_FIND_PACKAGE_PREFER_CONFIG=ON
+  -DQUIZ_QT_FREE_ONLY=OFF
 cmake --build "$build" -j 6
 
 # The zip: the game's program folder with the Qt libraries and plugins it loads beside it.

@@ -17,7 +17,8 @@ if [ "$mode" = test ]; then
              xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils ca-certificates openbox
              dbus-daemon at-spi2-core python3-pyatspi groff-base tzdata
              exfat-fuse exfatprogs
-             time libxml2-utils sqlite3)   # the question tool's benches (bench/questions/)
+             time libxml2-utils sqlite3    # the question tool's benches (bench/questions/)
+             g++-mingw-w64-x86-64-posix wine wine64 googletest)   # the Windows build under Wine
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -7,4 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$root/build/test"
-exec "$root/scripts/with-services.sh" ctest --test-dir "$root/build/test" --output-on-failure -j "$(nproc)"
+"$root/scripts/with-services.sh" ctest --test-dir "$root/build/test" --output-on-failure -j "$(nproc)"
+# The Qt-free parts built for Windows and tested under Wine; their tool compared with this build's.
+"$root/scripts/test-windows-tools.sh" "$root/build/test/bin/quiztycoon-questions"

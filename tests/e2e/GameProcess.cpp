@@ -1,7 +1,7 @@
 #include "GameProcess.h"
 
 #include "FileBytes.h"
-#include "RunProgram.h"
+#include "QtProcess.h"
 
 namespace quiz::test {
 

@@ -1,7 +1,7 @@
 #include "GameWindow.h"
 
 #include "FileBytes.h"
-#include "RunProgram.h"
+#include "QtProcess.h"
 
 #include "QuestionStore.h"
 

@@ -3,7 +3,7 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
 #include "PlayerFiles.h"
-#include "RunProgram.h"
+#include "QtProcess.h"
 #include "TemporaryFolder.h"
 
 #include <QProcess>

@@ -2,47 +2,24 @@
 #include "FormatNames.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
+#include "TimeZone.h"
 
 #include "jet/writer/Writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 
 namespace quiz::jet::testing {
 namespace {
 
 using test::readFile;
 using test::TemporaryFolder;
+using test::TimeZone;
 
 // 2026-12-18 21:03:48 UTC.
 constexpr std::int64_t fixedTime = 1'797'627'828;
 const std::string fixedDate = "2026-12-18 21:03:48";
-
-// Sets TZ for as long as it lives, so that a write can be made in another time zone.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~TimeZone()
-    {
-        if (m_old)
-            ::setenv("TZ", m_old->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
 
 std::size_t columnIndex(const ReferenceTable& table, const std::string& name)
 {

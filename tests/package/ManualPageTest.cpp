@@ -1,4 +1,4 @@
-#include "RunProgram.h"
+#include "QtProcess.h"
 #include "TemporaryFolder.h"
 
 #include <QProcess>

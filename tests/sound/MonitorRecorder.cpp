@@ -1,6 +1,6 @@
 #include "MonitorRecorder.h"
 
-#include "RunProgram.h"
+#include "QtProcess.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "PrivateSoundServer.h"
 
-#include "RunProgram.h"
+#include "QtProcess.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -1,73 +1,47 @@
 #include "RunProgram.h"
 
-#include <QProcess>
-#include <QStringList>
+#include "ChildProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quiz::test {
+namespace {
 
-void startProgram(QProcess& process, const QString& program, const QStringList& arguments)
+std::vector<std::string> environmentFor(const ProgramSetup& setup)
 {
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        throw std::runtime_error("cannot start " + program.toStdString() + ": " + process.errorString().toStdString());
+    std::vector<std::string> environment;
+    for (std::string& variable : platform::currentEnvironment()) {
+        const std::string name = variable.substr(0, variable.find('='));
+        const bool removed = std::any_of(setup.removedPrefixes.begin(), setup.removedPrefixes.end(),
+                                         [&](const std::string& prefix) { return name.starts_with(prefix); });
+        if (!removed && !setup.variables.contains(name))
+            environment.push_back(std::move(variable));
+    }
+    for (const auto& [name, value] : setup.variables)
+        environment.push_back(name + "=" + value);
+    return environment;
 }
 
-ProcessOutput runProgram(QProcess& process, const std::vector<std::string>& argv,
+} // namespace
+
+ProcessOutput runProgram(const ProgramSetup& setup, const std::vector<std::string>& argv,
                          std::optional<std::chrono::milliseconds> timeout)
 {
     if (argv.empty() || argv.front().empty())
         throw std::runtime_error("no program given");
-    QStringList arguments;
-    for (auto it = argv.begin() + 1; it != argv.end(); ++it)
-        arguments << QString::fromStdString(*it);
-    startProgram(process, QString::fromStdString(argv.front()), arguments);
-    if (!process.waitForFinished(timeout ? int(timeout->count()) : -1)) {
-        process.kill();
-        process.waitForFinished();
-        throw std::runtime_error(argv.front() + " did not finish in time");
-    }
-    return {exitStatusOf(process), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return platform::runChild(argv, setup.workingFolder, environmentFor(setup), timeout);
 }
 
 ProcessOutput runProgram(const std::vector<std::string>& argv, std::optional<std::chrono::milliseconds> timeout)
 {
-    QProcess process;
-    return runProgram(process, argv, timeout);
+    return runProgram(ProgramSetup{}, argv, timeout);
 }
 
 ProcessOutput runProgramIn(const std::filesystem::path& workingFolder, const std::vector<std::string>& argv,
                            std::optional<std::chrono::milliseconds> timeout)
 {
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(workingFolder.string()));
-    return runProgram(process, argv, timeout);
-}
-
-QProcessEnvironment environmentWithout(const QString& prefix)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : environment.keys())
-        if (name.startsWith(prefix))
-            environment.remove(name);
-    return environment;
-}
-
-int exitStatusOf(const QProcess& process)
-{
-    // After a crash Qt gives the number of the signal that ended the program as its exit code.
-    return process.exitStatus() == QProcess::CrashExit ? 128 + process.exitCode() : process.exitCode();
-}
-
-std::optional<int> waitForExit(QProcess& process, std::chrono::milliseconds timeout)
-{
-    // waitForFinished is false for a program already seen to end.
-    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(timeout.count())))
-        return std::nullopt;
-    return exitStatusOf(process);
+    return runProgram(ProgramSetup{.workingFolder = workingFolder}, argv, timeout);
 }
 
 } // namespace quiz::test

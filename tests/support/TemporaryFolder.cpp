@@ -1,21 +1,12 @@
 #include "TemporaryFolder.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include "FreshFolder.h"
 
-#include <stdlib.h>
+#include <algorithm>
 
 namespace quiz::test {
 
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quiz-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error(std::string("cannot create a temporary folder: ") + std::strerror(errno));
-    m_path = pattern;
-}
+TemporaryFolder::TemporaryFolder() : m_path(platform::makeFreshFolder(std::filesystem::temp_directory_path())) {}
 
 TemporaryFolder::~TemporaryFolder()
 {

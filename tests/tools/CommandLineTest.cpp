@@ -2,23 +2,19 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
 #include "RunProgram.h"
+#include "SpecialFiles.h"
 #include "TemporaryFolder.h"
 #include "ToolCase.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -257,11 +253,17 @@ fs::file_type typeAt(const fs::path& path) { return fs::symlink_status(path).typ
 
 bool isJetFile(const fs::path& path) { return readFile(path).substr(4, 15) == "Standard Jet DB"; }
 
-// /dev/null's device numbers; the node is made inside the test's folder.
+// Special files, made inside the test's folder; the case is skipped where one cannot be made.
 void makeNullDevice(const fs::path& path)
 {
-    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
-        GTEST_SKIP() << "mknod: " << std::strerror(errno) << " (needs the right to make device nodes)";
+    if (const std::optional<std::string> why = test::makeNullDevice(path))
+        GTEST_SKIP() << *why;
+}
+
+void makeFifo(const fs::path& path)
+{
+    if (const std::optional<std::string> why = test::makeFifo(path))
+        GTEST_SKIP() << *why;
 }
 
 // Guards against build writing through, or over, something that is not a regular file (as root it
@@ -306,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TemporaryFolder& dir) { fs::create_symlink("gone.dat", dir / "data.dat"); }, 2,
                    "data.dat: not written: it is a symbolic link that leads to no file",
                    [](const TemporaryFolder& dir) { EXPECT_FALSE(fs::exists(dir / "gone.dat")); }},
-        OutputCase{"FifoRefused", [](const TemporaryFolder& dir) { ASSERT_EQ(::mkfifo((dir / "data.dat").c_str(), 0644), 0); },
+        OutputCase{"FifoRefused", [](const TemporaryFolder& dir) { makeFifo(dir / "data.dat"); },
                    2, "data.dat: not written: it is a named pipe (FIFO); build replaces only a regular file",
                    [](const TemporaryFolder& dir) { EXPECT_EQ(typeAt(dir / "data.dat"), fs::file_type::fifo); }},
         OutputCase{"DeviceNodeRefused", [](const TemporaryFolder& dir) { makeNullDevice(dir / "data.dat"); }, 2,

@@ -1,9 +1,5 @@
 #include "ToolCase.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-
 #include <sstream>
 
 namespace quiz::questions::cli {
@@ -18,15 +14,10 @@ test::ProcessOutput run(const test::TemporaryFolder& dir, const std::vector<std:
 test::ProcessOutput runAt(const test::TemporaryFolder& dir, const std::string& epoch, const char* zone,
                           const std::vector<std::string>& args)
 {
-    QProcess process;
-    process.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", QString::fromStdString(epoch));
-    environment.insert("TZ", zone);
-    process.setProcessEnvironment(environment);
     std::vector<std::string> argv{QUESTIONS_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::runProgram(process, argv);
+    return test::runProgram(
+        {.workingFolder = dir.path(), .variables = {{"SOURCE_DATE_EPOCH", epoch}, {"TZ", zone}}}, argv);
 }
 
 std::vector<std::vector<std::string>> dumpedRows(const test::TemporaryFolder& dir, const std::string& file)

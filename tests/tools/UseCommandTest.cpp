@@ -1,16 +1,13 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
 #include "RunProgram.h"
+#include "SpecialFiles.h"
 #include "TemporaryFolder.h"
 
 #include "PlayerFiles.h"
 #include "jet/FileMessages.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -80,14 +77,11 @@ struct CopyOfTheGame {
     // The copy's tool, run by the player from the folder above the program folder.
     test::ProcessOutput use(const std::vector<std::string>& args) const
     {
-        QProcess tool;
-        QProcessEnvironment environment = test::environmentWithout("XDG_");
-        environment.insert("HOME", QString::fromStdString(home().string()));
-        tool.setProcessEnvironment(environment);
-        tool.setWorkingDirectory(QString::fromStdString(root.path().string()));
+        const test::ProgramSetup setup{
+            .workingFolder = root.path(), .removedPrefixes = {"XDG_"}, .variables = {{"HOME", home().string()}}};
         std::vector<std::string> argv{(program() / "quiztycoon-questions").string(), "use"};
         argv.insert(argv.end(), args.begin(), args.end());
-        return test::runProgram(tool, argv, std::chrono::seconds(60));
+        return test::runProgram(setup, argv, std::chrono::seconds(60));
     }
 
     bool installed;
@@ -188,6 +182,8 @@ TEST_P(RefusedUse, ChangesNothingAndSaysWhatBuildSays)
         fs::create_directories(copy.own().parent_path());
         fs::remove(copy.own());
         c.placeAtOwn(copy.own());
+        if (IsSkipped())
+            return;
     }
     if (c.csv)
         writeFile(copy.root / "questions.csv", *c.csv);
@@ -229,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
             RefusalCase{"UnknownFormat", good, {"--format", "jet5"}, {}, 2, "--format takes jet3 or jet4, not jet5"},
             RefusalCase{"UnstorableInJet3", questionsCsv(36, "\xE4\xB8\xAD question"), {"--format", "jet3"}, {}, 2,
                         "build with --format jet4"},
-            RefusalCase{"NamedPipeWhereTheyGo", good, {}, [](const fs::path& own) { ::mkfifo(own.c_str(), 0644); }, 2,
+            RefusalCase{"NamedPipeWhereTheyGo", good, {}, [](const fs::path& own) {
+                            if (const std::optional<std::string> why = test::makeFifo(own))
+                                GTEST_SKIP() << *why;
+                        }, 2,
                         "not written: it is a named pipe (FIFO)"},
             RefusalCase{"FolderWhereTheyGo", good, {}, [](const fs::path& own) { fs::create_directory(own); }, 2,
                         "not written: it is a folder"},

@@ -1,7 +1,7 @@
 # Builds the shipped questions (CSV) into the game's question file (OUTPUT) with the question tool
 # (TOOL). Their fifth set is a spare the game never plays, on purpose, so the tool's warning about
 # rows never played, meant for authors' files, is left out; every other message passes through.
-# A cross build runs the tool through EMULATOR (Wine for Windows), empty otherwise.
+# EMULATOR, when set, runs the tool (wine for a Windows build).
 #   cmake -DTOOL=... [-DEMULATOR=...] -DCSV=... -DOUTPUT=... -P BuildShippedQuestions.cmake
 foreach(name TOOL CSV OUTPUT)
   if(NOT DEFINED ${name})

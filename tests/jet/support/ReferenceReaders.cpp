@@ -19,9 +19,7 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
     // libmdb's MDB* variables would change what it prints.
-    QProcess process;
-    process.setProcessEnvironment(test::environmentWithout("MDB"));
-    test::ProcessOutput result = test::runProgram(process, argv);
+    test::ProcessOutput result = test::runProgram({.removedPrefixes = {"MDB"}}, argv);
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
                                  "): " + result.err);

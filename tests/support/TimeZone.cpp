@@ -1,0 +1,21 @@
+#include "TimeZone.h"
+
+#include "ZoneSetting.h"
+
+#include <cstdlib>
+
+namespace quiz::test {
+
+TimeZone::TimeZone(const char* zone)
+{
+    if (const char* old = std::getenv("TZ"))
+        m_old = old;
+    platform::setZone(zone);
+}
+
+TimeZone::~TimeZone()
+{
+    platform::setZone(m_old);
+}
+
+} // namespace quiz::test

@@ -1,0 +1,17 @@
+#include "ZoneSetting.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace quiz::test::platform {
+
+void setZone(const std::optional<std::string>& zone)
+{
+    if (zone)
+        ::setenv("TZ", zone->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+} // namespace quiz::test::platform
