@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever is missing for building and playing ("play"), for building the packages
-# ("package") or for everything the tests need ("test").
+# ("package"), for everything the tests need ("test") or for the Windows build and its test under
+# Wine ("windows").
 # Debian packages through apt-get (one update, sudo when not root); npm packages from the lock file.
 set -euo pipefail
 mode=${1:-play}
@@ -20,6 +21,12 @@ if [ "$mode" = test ]; then
              g++-mingw-w64-x86-64-posix wine wine64 googletest)   # the Windows build under Wine
   command -v node >/dev/null || packages+=(nodejs)
   command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "$mode" = windows ]; then
+  # MinGW-w64 and Wine, Debian's sources of the libraries (dpkg-source), Qt's shader baker for Qt
+  # Multimedia, and the screen, clicks and screenshot of scripts/test-windows.sh.
+  packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev debian-archive-keyring qt6-shadertools-dev
+             xvfb xauth xdotool imagemagick openbox)
 fi
 
 missing=()

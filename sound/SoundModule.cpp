@@ -3,10 +3,13 @@
 #include "SimpleMM.h"
 #include "SoundModuleEntry.h"
 
+#include <QtGlobal>
+
 #include <new>
 #include <type_traits>
 
-extern "C" __attribute__((visibility("default"))) quiz::SoundPlayer* quiz_make_sound_player()
+// Qt's export mark says "exported" the way each platform's linker takes it.
+extern "C" Q_DECL_EXPORT quiz::SoundPlayer* quiz_make_sound_player()
 {
     return new (std::nothrow) quiz::SimpleMM;
 }

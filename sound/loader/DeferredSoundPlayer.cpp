@@ -1,13 +1,10 @@
 #include "DeferredSoundPlayer.h"
 
+#include "NativeModule.h"
 #include "SoundLog.h"
 #include "SoundModuleEntry.h"
 
 #include <QString>
-
-#include <system_error>
-
-#include <dlfcn.h>
 
 namespace quiz {
 
@@ -56,19 +53,18 @@ void DeferredSoundPlayer::prepare()
 
 std::unique_ptr<SoundPlayer> DeferredSoundPlayer::openModule()
 {
-    // dlopen searches the library path for a name without a folder; only the file beside us will do.
+    // The system's loader searches its own path for a name without a folder; only the file beside us will do.
     if (!m_modulePath.is_absolute()) {
         qCWarning(lcSound).noquote() << "Sound off: no folder for the sound module" << nameOf(m_modulePath);
         return nullptr;
     }
     // Never closed: the player's code lives in it, and Qt Multimedia is not made to be unloaded.
-    // Every symbol is bound now, so a module that does not fit fails here and not in a later call.
-    void* module = dlopen(m_modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        qCWarning(lcSound).noquote() << "Sound off: cannot load the sound module:" << QString::fromLocal8Bit(dlerror());
+    const auto loaded = loadModuleForGood(m_modulePath);
+    if (const auto* failure = std::get_if<ModuleLoadError>(&loaded)) {
+        qCWarning(lcSound).noquote() << "Sound off: cannot load the sound module:" << failure->reason;
         return nullptr;
     }
-    auto* make = reinterpret_cast<MakeSoundPlayer*>(dlsym(module, makeSoundPlayerSymbol));
+    auto* make = reinterpret_cast<MakeSoundPlayer*>(exportedSymbol(std::get<LoadedModule>(loaded), makeSoundPlayerSymbol));
     if (!make) {
         qCWarning(lcSound).noquote() << "Sound off:" << nameOf(m_modulePath) << "is not the game's sound module";
         return nullptr;
@@ -81,10 +77,8 @@ std::unique_ptr<SoundPlayer> DeferredSoundPlayer::openModule()
 
 std::filesystem::path soundModuleBesideProgram()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    // Without /proc the path has no folder, and the game is silent as with a missing module.
-    return program.parent_path() / QUIZ_SOUND_MODULE;
+    // Where the system does not say, the path has no folder, and the game is silent as with a missing module.
+    return runningProgram().parent_path() / QUIZ_SOUND_MODULE;
 }
 
 } // namespace quiz

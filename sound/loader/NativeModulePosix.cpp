@@ -1,0 +1,27 @@
+#include "NativeModule.h"
+
+#include <system_error>
+
+#include <dlfcn.h>
+
+namespace quiz {
+
+std::variant<LoadedModule, ModuleLoadError> loadModuleForGood(const std::filesystem::path& path)
+{
+    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+        return LoadedModule{handle};
+    return ModuleLoadError{QString::fromLocal8Bit(dlerror())};
+}
+
+void* exportedSymbol(LoadedModule module, const char* name)
+{
+    return dlsym(module.handle, name);
+}
+
+std::filesystem::path runningProgram()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+} // namespace quiz
