@@ -203,7 +203,14 @@ std::size_t readSome(const FileHandle& file, std::span<char> into, std::error_co
     DWORD got = 0;
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(into.size(), std::numeric_limits<DWORD>::max()));
     if (!::ReadFile(handleOf(file), into.data(), wanted, &got, nullptr)) {
-        error = ::GetLastError() == ERROR_BROKEN_PIPE ? std::error_code() : lastWin32Error();
+        const DWORD code = ::GetLastError();
+        std::error_code ignored;
+        const auto information = informationOf(handleOf(file), ignored);
+        // A folder, as POSIX reports it, rather than the denied read of a handle opened for its status.
+        if (information && (information->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            error = std::make_error_code(std::errc::is_a_directory);
+        else
+            error = code == ERROR_BROKEN_PIPE ? std::error_code() : win32Error(code);
         return 0;
     }
     error.clear();

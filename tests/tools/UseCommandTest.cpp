@@ -71,7 +71,7 @@ struct CopyOfTheGame {
 
     fs::path program() const { return root / "program"; }
     fs::path home() const { return root / "home"; }
-    fs::path playerFolder() const { return test::dataHomeUnder(home()) / "Quiztycoon/quiztycoon"; }
+    fs::path playerFolder() const { return test::dataHomeUnder(home()) / "Quiztycoon" / "quiztycoon"; }
     // Where use is to put the player's own questions.
     fs::path own() const { return installed ? playerFolder() / "data.dat" : program() / "data.dat"; }
 
