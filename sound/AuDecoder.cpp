@@ -1,6 +1,7 @@
 #include "AuDecoder.h"
 
 #include "SoundError.h"
+#include "Utf8Path.h"
 
 #include <sndfile.hh>
 
@@ -21,14 +22,15 @@ std::int16_t toSample(float value)
 
 [[noreturn]] void fail(const std::filesystem::path& path, const std::string& why)
 {
-    throw SoundError("cannot play \"" + path.string() + "\": " + why);
+    throw SoundError("cannot play \"" + platform::utf8Of(path) + "\": " + why);
 }
 
 } // namespace
 
 DecodedSound decodeAu(const std::filesystem::path& path)
 {
-    SndfileHandle file(path.string());
+    // The system's own form of the name: wide on Windows, where libsndfile takes it so.
+    SndfileHandle file(path.c_str());
     if (file.error() != SF_ERR_NO_ERROR)
         fail(path, file.strError());
     // libsndfile falls back on the name and opens any "*.au" it cannot parse as headerless

@@ -12,7 +12,7 @@ namespace {
 
 QString nameOf(const std::filesystem::path& path)
 {
-    return QString::fromStdString(path.string());
+    return QString::fromStdU16String(path.u16string());
 }
 
 } // namespace
