@@ -32,6 +32,7 @@ std::uint64_t processId()
 
 std::filesystem::path runningProgram(std::error_code& error)
 {
+    // A name past the buffer comes back cut short, not as a failure: the buffer grows until it fits.
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));

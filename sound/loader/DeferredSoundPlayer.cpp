@@ -3,6 +3,7 @@
 #include "NativeModule.h"
 #include "SoundLog.h"
 #include "SoundModuleEntry.h"
+#include "System.h"
 
 #include <QString>
 
@@ -78,7 +79,8 @@ std::unique_ptr<SoundPlayer> DeferredSoundPlayer::openModule()
 std::filesystem::path soundModuleBesideProgram()
 {
     // Where the system does not say, the path has no folder, and the game is silent as with a missing module.
-    return runningProgram().parent_path() / QUIZ_SOUND_MODULE;
+    std::error_code error;
+    return platform::runningProgram(error).parent_path() / QUIZ_SOUND_MODULE;
 }
 
 } // namespace quiz

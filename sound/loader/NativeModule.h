@@ -22,7 +22,4 @@ std::variant<LoadedModule, ModuleLoadError> loadModuleForGood(const std::filesys
 // The address of an exported function, or null.
 void* exportedSymbol(LoadedModule module, const char* name);
 
-// The running executable's own path, links resolved; empty where the system does not say.
-std::filesystem::path runningProgram();
-
 } // namespace quiz

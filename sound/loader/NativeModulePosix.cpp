@@ -1,7 +1,5 @@
 #include "NativeModule.h"
 
-#include <system_error>
-
 #include <dlfcn.h>
 
 namespace quiz {
@@ -16,12 +14,6 @@ std::variant<LoadedModule, ModuleLoadError> loadModuleForGood(const std::filesys
 void* exportedSymbol(LoadedModule module, const char* name)
 {
     return dlsym(module.handle, name);
-}
-
-std::filesystem::path runningProgram()
-{
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
 } // namespace quiz

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace quiz {
 
 namespace {
@@ -34,22 +32,6 @@ std::variant<LoadedModule, ModuleLoadError> loadModuleForGood(const std::filesys
 void* exportedSymbol(LoadedModule module, const char* name)
 {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module.handle), name));
-}
-
-std::filesystem::path runningProgram()
-{
-    // Paths past MAX_PATH are cut short rather than failing; the buffer grows until the whole fits.
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
-        if (length == 0)
-            return {};
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            return buffer;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
 }
 
 } // namespace quiz
