@@ -39,6 +39,8 @@ for side in windows linux; do
   ln -s "$shared/quiz-formats" "$compare/$side/formats"
   ln -s "$root/tests/tools/csv-seeds" "$compare/$side/csv-seeds"
   ln -s "$root/assets/questions.csv" "$compare/$side/questions.csv"
+  # A name outside every ANSI code page: the command line and the file names are UTF-8 end to end.
+  ln -s "$root/assets/questions.csv" "$compare/$side/вопросы-€.csv"
 done
 export SOURCE_DATE_EPOCH=1797627828 TZ=UTC
 
@@ -48,7 +50,7 @@ for file in "$shared"/access/*.mdb "$shared"/access/*.accdb; do
   name=access/$(basename "$file")
   cases+=("check $name|check $name|-" "dump $name|dump $name|-")
 done
-sources=(questions.csv)
+sources=(questions.csv "вопросы-€.csv")
 for file in "$root"/tests/tools/csv-seeds/*.csv; do sources+=("csv-seeds/$(basename "$file")"); done
 sources+=(formats/gift/moodle_examples.txt formats/gift/QAS-Editor_all.gift formats/aiken/moodle_questions.aiken.txt
           formats/aiken/moodle_aiken_errors.txt formats/moodle-xml/QAS-Editor_all.xml
