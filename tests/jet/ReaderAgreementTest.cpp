@@ -1,5 +1,5 @@
 #include "AccessSamples.h"
-#include "ReferenceReaderTest.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "SampleFiles.h"
 
@@ -171,7 +171,8 @@ void expectSameRows(const OurTable& ours, const Rows& theirs, bool inOrder, Refe
 
 // Tests on the real Access files that ask the reference readers too.
 template <typename Param>
-using SampleAgainstReferenceTest = ReferenceReaderTest<test::AccessSampleTest<::testing::TestWithParam<Param>>>;
+using SampleAgainstReferenceTest =
+    test::NeedsHostPrograms<test::AccessSampleTest<::testing::TestWithParam<Param>>>;
 
 class ReaderAgreementTest : public SampleAgainstReferenceTest<SampleTable> {};
 
