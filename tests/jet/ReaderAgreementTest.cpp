@@ -1,4 +1,5 @@
 #include "AccessSamples.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "SampleFiles.h"
 
@@ -168,7 +169,12 @@ void expectSameRows(const OurTable& ours, const Rows& theirs, bool inOrder, Refe
     }
 }
 
-class ReaderAgreementTest : public test::AccessSampleTest<::testing::TestWithParam<SampleTable>> {};
+// Tests on the real Access files that ask the reference readers too.
+template <typename Param>
+using SampleAgainstReferenceTest =
+    test::NeedsHostPrograms<test::AccessSampleTest<::testing::TestWithParam<Param>>>;
+
+class ReaderAgreementTest : public SampleAgainstReferenceTest<SampleTable> {};
 
 // Guards against misread values (offsets, jumps, text encodings, numbers, dates) and lost or ghost
 // rows on files written by Access itself; mdb-reader also tells NULL from "".
@@ -197,7 +203,7 @@ TEST_P(ReaderAgreementTest, SameRowsAsMdbExport)
 
 INSTANTIATE_TEST_SUITE_P(AccessFiles, ReaderAgreementTest, ::testing::ValuesIn(sampleTables));
 
-class SampleFileTest : public test::AccessSampleTest<::testing::TestWithParam<const char*>> {};
+class SampleFileTest : public SampleAgainstReferenceTest<const char*> {};
 
 // A table lost or invented by the catalog walk (overflow copies of catalog rows, system tables).
 TEST_P(SampleFileTest, ListsTheSameUserTablesAsBothReferences)
@@ -265,7 +271,7 @@ std::filesystem::path maskedCopy(const SampleTable& sample, std::uint32_t key)
     return path;
 }
 
-class MaskedPagesTest : public test::AccessSampleTest<::testing::TestWithParam<SampleTable>> {};
+class MaskedPagesTest : public SampleAgainstReferenceTest<SampleTable> {};
 
 // A reader that ignores the database key reads noise from every page of an encoded file.
 TEST_P(MaskedPagesTest, ReadLikeThePlainFile)

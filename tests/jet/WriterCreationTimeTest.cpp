@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FormatNames.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 #include "TimeZone.h"
@@ -28,7 +29,7 @@ std::size_t columnIndex(const ReferenceTable& table, const std::string& name)
     return static_cast<std::size_t>(found - table.columns.begin());
 }
 
-class WriterCreationTimeTest : public ::testing::TestWithParam<Version> {};
+class WriterCreationTimeTest : public test::NeedsHostPrograms<::testing::TestWithParam<Version>> {};
 
 // Guards against a fixed creation time being shifted by the time zone, or left out of a place the
 // file stores a date in, either of which keeps two builds of one commit from giving the same bytes.

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FormatNames.h"
 #include "NamedCase.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -138,7 +139,7 @@ TEST(WriterFileTest, ReportsAFolderThatDoesNotExist)
     }
 }
 
-class WriterReplaceTest : public ::testing::TestWithParam<Version> {};
+class WriterReplaceTest : public test::NeedsHostPrograms<::testing::TestWithParam<Version>> {};
 
 // Replacing must swap the whole file (no tail of the old one, no temporary left), and the header
 // must not make a reader ask for a password.

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "NamedCase.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -159,7 +160,7 @@ bool holdsPageOfType(const std::filesystem::path& file, Version format, unsigned
 
 using test::PrintTo;
 
-class WriterReadBackTest : public ::testing::TestWithParam<ReadBackCase> {};
+class WriterReadBackTest : public test::NeedsHostPrograms<::testing::TestWithParam<ReadBackCase>> {};
 
 // Anything our writer gets wrong in the format shows up as a reader disagreeing with what was
 // written: lost or reordered rows, NULL turned into "", shifted columns, mangled text.

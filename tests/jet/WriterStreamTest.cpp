@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "NeedsHostPrograms.h"
 #include "ReferenceReaders.h"
 #include "TemporaryFolder.h"
 
@@ -50,7 +51,7 @@ const std::vector<std::size_t> sampleRows = {0, 1, 2, 99, 100, 4095, 4096, 65535
 
 std::vector<Cell> cellsOf(const TextRow& row) { return {row.begin(), row.end()}; }
 
-class BigFileTest : public ::testing::TestWithParam<Version> {};
+class BigFileTest : public test::NeedsHostPrograms<::testing::TestWithParam<Version>> {};
 
 // Guards against a streamed file that only our own reader takes, or that loses, repeats or
 // reorders rows once the data pages outgrow an inline usage map and the pages written last.

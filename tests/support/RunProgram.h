@@ -25,7 +25,9 @@ struct ProgramSetup {
 
 // Runs argv (argv[0] a path, or a name looked up on PATH) with stdin empty, to its end. No shell
 // comes between, so every argument reaches the program as it is. Throws std::runtime_error when it
-// cannot be started, or when it still runs after `timeout` (it is killed then).
+// cannot be started, or when it still runs after `timeout` (it is killed then). Under Wine a Unix
+// program starts detached: this returns at once, with status 0 and no output (runHostProgram
+// runs one to its end).
 ProcessOutput runProgram(const ProgramSetup& setup, const std::vector<std::string>& argv,
                          std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 ProcessOutput runProgram(const std::vector<std::string>& argv,

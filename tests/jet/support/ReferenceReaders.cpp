@@ -1,7 +1,7 @@
 #include "ReferenceReaders.h"
 
+#include "HostProgram.h"
 #include "Json.h"
-#include "RunProgram.h"
 
 #include <stdexcept>
 
@@ -19,7 +19,7 @@ std::string run(const std::string& tool, const std::vector<std::string>& argv)
     if (argv.front().empty())
         throw std::runtime_error(tool + " was not found when the build was configured");
     // libmdb's MDB* variables would change what it prints.
-    test::ProcessOutput result = test::runProgram({.removedPrefixes = {"MDB"}}, argv);
+    test::ProcessOutput result = test::runHostProgram({.removedPrefixes = {"MDB"}}, argv);
     if (result.exitStatus != 0)
         throw std::runtime_error(tool + " failed (status " + std::to_string(result.exitStatus) +
                                  "): " + result.err);
@@ -106,7 +106,7 @@ std::vector<std::string> lines(const std::string& text)
 
 ReferenceTable mdbReaderTable(const std::filesystem::path& file, const std::string& table)
 {
-    const JsonValue doc = parseJson(run("node", {node, dumpScript, file.string(), table}));
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, test::hostPath(file), table}));
     ReferenceTable result;
     for (const JsonValue& column : doc.at("columns").items)
         result.columns.push_back(column.at("name").text);
@@ -120,7 +120,7 @@ ReferenceTable mdbReaderTable(const std::filesystem::path& file, const std::stri
 
 std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file)
 {
-    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--list", file.string()}));
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--list", test::hostPath(file)}));
     std::vector<std::string> names;
     for (const JsonValue& name : doc.at("tables").items)
         names.push_back(name.text);
@@ -129,14 +129,14 @@ std::vector<std::string> mdbReaderTableNames(const std::filesystem::path& file)
 
 ReferenceHeader mdbReaderHeader(const std::filesystem::path& file)
 {
-    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--header", file.string()}));
+    const JsonValue doc = parseJson(run("node", {node, dumpScript, "--header", test::hostPath(file)}));
     return {jsonCell(doc.at("password")), jsonCell(doc.at("created"))};
 }
 
 ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string& table)
 {
     std::vector<std::vector<Cell>> records =
-        parseCsv(run("mdb-export", {mdbExport, "-D", dateFormat, "-T", dateFormat, "-b", "hex", file.string(), table}));
+        parseCsv(run("mdb-export", {mdbExport, "-D", dateFormat, "-T", dateFormat, "-b", "hex", test::hostPath(file), table}));
     if (records.empty())
         throw std::runtime_error("mdb-export printed no header for " + table);
     ReferenceTable result;
@@ -148,7 +148,7 @@ ReferenceTable libmdbTable(const std::filesystem::path& file, const std::string&
 
 std::vector<std::string> libmdbTableNames(const std::filesystem::path& file)
 {
-    return lines(run("mdb-tables", {mdbTables, "-1", file.string()}));
+    return lines(run("mdb-tables", {mdbTables, "-1", test::hostPath(file)}));
 }
 
 Rows asLibmdbPrints(Rows rows)

@@ -6,8 +6,9 @@
 #include <vector>
 
 // Two independent readers of Jet files, run as child programs, as a second opinion on what our
-// writer makes and our reader reads. Both throw std::runtime_error (with the reader's own message)
-// when the reader rejects the file or the table.
+// writer makes and our reader reads. They are the host's programs, given files by their host
+// paths, so a Windows build runs them through Wine. Both throw std::runtime_error (with the
+// reader's own message) when the reader rejects the file or the table.
 namespace quiz::jet::testing {
 
 using Cell = std::optional<std::string>;   // nullopt is NULL

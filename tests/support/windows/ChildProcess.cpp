@@ -139,6 +139,10 @@ ProcessOutput runChild(const std::vector<std::string>& argv, const std::filesyst
     if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW,
                           block.data(), folder.empty() ? nullptr : folder.c_str(), &startup, &started))
         throw lastError("cannot start " + argv.front());
+    // Wine starts a Unix program detached and hands back no process: nothing to wait for, and
+    // none of our pipes reach it.
+    if (started.hProcess == nullptr)
+        return {0, {}, {}};
     const Handle process(started.hProcess);
     const Handle thread(started.hThread);
     // Only the child holds the write ends now, so the reads end when it does.
