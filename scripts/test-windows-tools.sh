@@ -22,6 +22,11 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 
 cmake -S "$root" -B "$out/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$out/libxml2" >"$out/configure.log"
+# Wine starts its services with the first program of a session, and they inherit that program's
+# output: were it a test's, ctest would wait on it for as long as they run. So a program of ours
+# with no output holds the session open from before the first test to the end.
+cmake --build "$out/build" --target support_test_child
+wine "$out/build/bin/support_test_child.exe" sleep 3600 </dev/null >/dev/null 2>&1 &
 cmake --build "$out/build"
 # A failing test still lets the comparison run, so one run tells both.
 tests_status=0
