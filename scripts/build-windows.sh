@@ -20,38 +20,10 @@ host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/
 bash "$root/scripts/install-deps.sh" windows
 mkdir -p "$cache/src" "$cache/build" "$cache/logs" "$cache/stamps" "$prefix"
 
-# apt-get with a list of Debian's source archives of its own, so the system's lists stay untouched.
-apt_state=$cache/apt
-apt_private=(-o Dir::Etc::SourceList="$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
-             -o Dir::State::Lists="$apt_state/lists" -o Dir::Cache="$apt_state/cache")
-apt_updated=false
-private_apt() {
-  if ! $apt_updated; then
-    mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
-    printf 'deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] %s\n' \
-      "http://deb.debian.org/debian bookworm main" \
-      "http://deb.debian.org/debian-security bookworm-security main" > "$apt_state/sources.list"
-    apt-get "${apt_private[@]}" update -qq
-    apt_updated=true
-  fi
-  apt-get "${apt_private[@]}" "$@"
-}
-
 # Prints the unpacked source tree of a Debian source package, fetching it the first time.
 # A version (package=version) pins it, as the Qt the host tools come from must match.
 source_tree() {
-  local wanted=$1 package=${1%%=*} dsc
-  dsc=$(ls "$cache/src/${package}_"*.dsc 2>/dev/null | head -n1 || true)
-  if [ -z "$dsc" ]; then
-    (cd "$cache/src" && private_apt source --download-only -qq "$wanted" >&2)
-    dsc=$(ls "$cache/src/${package}_"*.dsc | head -n1)
-  fi
-  local version upstream
-  version=$(sed -n 's/^Version: //p' "$dsc"); version=${version#*:}; upstream=${version%-*}
-  local tree=$cache/src/$package-$upstream
-  # apt checked the archive's signature and every file's hash as it fetched them.
-  [ -d "$tree" ] || (cd "$cache/src" && dpkg-source --no-check -x "$dsc" "$tree" >&2)
-  echo "$tree"
+  bash "$root/scripts/debian-source.sh" "$cache" "$1"
 }
 
 # Configures, builds and installs one library into the prefix, unless its stamp says it was built

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds Debian's own libxml2 source for 64-bit Windows into PREFIX (static, with only its
-# built-in encodings: MinGW has no iconv among Debian's packages), once: a PREFIX that holds the
-# library already is left as it is.
+# Cross-builds Debian's own libxml2 source for 64-bit Windows into PREFIX, once: a PREFIX that
+# holds the library already is left as it is. Static, with only its built-in encodings, MinGW
+# having no iconv among Debian's packages (the question tool reads windows-1252 itself).
 # Usage: windows-libxml2.sh PREFIX WORK_FOLDER
 set -euo pipefail
 prefix=$1
@@ -9,24 +9,7 @@ work=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ -f "$prefix/lib/libxml2.a" ] && exit 0
 
-# A source list of our own beside the build: the system's apt setup stays as it is. Same mirror
-# and suites as the binary packages here, so the source matches the installed libxml2.
-apt_state=$work/apt
-mkdir -p "$apt_state/lists/partial" "$apt_state/cache/archives/partial"
-cat >"$apt_state/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
-apt_options=(-o Dir::Etc::SourceList="$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
-             -o Dir::State::Lists="$apt_state/lists" -o Dir::Cache="$apt_state/cache" -o APT::Sandbox::User=root -q)
-src=$work/source
-if [ ! -d "$src" ]; then
-  apt-get "${apt_options[@]}" update >"$work/apt-update.log"
-  rm -rf "$work/fetch" && mkdir -p "$work/fetch"
-  (cd "$work/fetch" && apt-get "${apt_options[@]}" source libxml2 >"$work/apt-source.log")
-  mv "$(find "$work/fetch" -mindepth 1 -maxdepth 1 -type d -name 'libxml2-*')" "$src"
-fi
+src=$(bash "$root/scripts/debian-source.sh" "$work" libxml2)
 
 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
