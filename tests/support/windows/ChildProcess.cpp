@@ -136,7 +136,9 @@ ProcessOutput runChild(const std::vector<std::string>& argv, const std::filesyst
     std::wstring block = environmentBlock(environment);
     const std::wstring folder = workingFolder.wstring();
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW,
+    // No console: the child's standard handles are the pipes, and a console host started for it
+    // (Wine's conhost) would inherit this process's own output and outlive a killed child.
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS,
                           block.data(), folder.empty() ? nullptr : folder.c_str(), &startup, &started))
         throw lastError("cannot start " + argv.front());
     // Wine starts a Unix program detached and hands back no process: nothing to wait for, and
