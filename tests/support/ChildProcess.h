@@ -9,7 +9,7 @@
 #include <vector>
 
 // The platform's side of runProgram: posix/ or windows/, chosen by CMake.
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 // This process's environment, each variable as NAME=value in UTF-8.
 std::vector<std::string> currentEnvironment();
@@ -20,4 +20,4 @@ ProcessOutput runChild(const std::vector<std::string>& argv, const std::filesyst
                        const std::vector<std::string>& environment,
                        std::optional<std::chrono::milliseconds> timeout);
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> environmentFor(const ProgramSetup& setup)
 {
     std::vector<std::string> environment;
-    for (std::string& variable : platform::currentEnvironment()) {
+    for (std::string& variable : os::currentEnvironment()) {
         const std::string name = variable.substr(0, variable.find('='));
         const bool removed = std::any_of(setup.removedPrefixes.begin(), setup.removedPrefixes.end(),
                                          [&](const std::string& prefix) { return name.starts_with(prefix); });
@@ -30,7 +30,7 @@ ProcessOutput runProgram(const ProgramSetup& setup, const std::vector<std::strin
 {
     if (argv.empty() || argv.front().empty())
         throw std::runtime_error("no program given");
-    return platform::runChild(argv, setup.workingFolder, environmentFor(setup), timeout);
+    return os::runChild(argv, setup.workingFolder, environmentFor(setup), timeout);
 }
 
 ProcessOutput runProgram(const std::vector<std::string>& argv, std::optional<std::chrono::milliseconds> timeout)

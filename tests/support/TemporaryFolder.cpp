@@ -1,12 +1,13 @@
 #include "TemporaryFolder.h"
 
 #include "FreshFolder.h"
+#include "Utf8Path.h"
 
 #include <algorithm>
 
 namespace quiz::test {
 
-TemporaryFolder::TemporaryFolder() : m_path(platform::makeFreshFolder(std::filesystem::temp_directory_path())) {}
+TemporaryFolder::TemporaryFolder() : m_path(os::makeFreshFolder(std::filesystem::temp_directory_path())) {}
 
 TemporaryFolder::~TemporaryFolder()
 {
@@ -19,7 +20,7 @@ std::vector<std::string> TemporaryFolder::fileNames() const
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(m_path))
-        names.push_back(entry.path().filename().string());
+        names.push_back(platform::utf8Of(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -10,12 +10,12 @@ TimeZone::TimeZone(const char* zone)
 {
     if (const char* old = std::getenv("TZ"))
         m_old = old;
-    platform::setZone(zone);
+    os::setZone(zone);
 }
 
 TimeZone::~TimeZone()
 {
-    platform::setZone(m_old);
+    os::setZone(m_old);
 }
 
 } // namespace quiz::test

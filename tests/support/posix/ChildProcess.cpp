@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -153,4 +153,4 @@ ProcessOutput runChild(const std::vector<std::string>& argv, const std::filesyst
     return result;
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

@@ -7,7 +7,7 @@
 
 #include <stdlib.h>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 std::filesystem::path makeFreshFolder(const std::filesystem::path& parent)
 {
@@ -17,4 +17,4 @@ std::filesystem::path makeFreshFolder(const std::filesystem::path& parent)
     return pattern;
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

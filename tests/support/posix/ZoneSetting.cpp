@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 void setZone(const std::optional<std::string>& zone)
 {
@@ -14,4 +14,4 @@ void setZone(const std::optional<std::string>& zone)
     ::tzset();
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

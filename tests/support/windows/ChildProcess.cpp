@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 namespace {
 
 class Handle {
@@ -168,4 +168,4 @@ ProcessOutput runChild(const std::vector<std::string>& argv, const std::filesyst
     return result;
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

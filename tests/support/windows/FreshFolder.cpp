@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 // No mkdtemp here: create_directory is false for a name already taken, so a random name is tried
 // until one is new. The folder inherits the rights of the user's temporary folder, which are the
@@ -24,4 +24,4 @@ std::filesystem::path makeFreshFolder(const std::filesystem::path& parent)
     throw std::runtime_error("cannot create a temporary folder: every name tried was taken");
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

@@ -2,7 +2,7 @@
 
 #include "FileBytes.h"
 #include "TemporaryFolder.h"
-#include "WideText.h"
+#include "Utf8Path.h"
 
 #include <stdexcept>
 
@@ -55,7 +55,7 @@ std::string hostPath(const std::filesystem::path& path)
         throw std::runtime_error(*reason);
     char* const unixName = wineUnixFileName()(std::filesystem::absolute(path).c_str());
     if (unixName == nullptr)
-        throw std::runtime_error(platform::narrowText(path.wstring()) + " has no Unix path under Wine");
+        throw std::runtime_error(platform::utf8Of(path) + " has no Unix path under Wine");
     std::string result(unixName);
     ::HeapFree(::GetProcessHeap(), 0, unixName);
     return result;

@@ -14,6 +14,6 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stderr), _O_BINARY);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back(quiz::test::platform::narrowText(argv[i]));
+        args.push_back(quiz::test::os::narrowText(argv[i]));
     return quiz::test::supportTestChild(args);
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 std::wstring wideText(const std::string& utf8)
 {
@@ -23,4 +23,4 @@ std::string narrowText(const std::wstring& utf16)
     return narrow;
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os

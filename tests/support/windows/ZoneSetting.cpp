@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace quiz::test::platform {
+namespace quiz::test::os {
 
 void setZone(const std::optional<std::string>& zone)
 {
@@ -12,4 +12,4 @@ void setZone(const std::optional<std::string>& zone)
     ::_tzset();
 }
 
-} // namespace quiz::test::platform
+} // namespace quiz::test::os
