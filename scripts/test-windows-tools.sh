@@ -67,7 +67,21 @@ done
 
 run_side() {   # side, program..., then the arguments
   local side=$1; shift
+  rm -f "$compare/$side.out" "$compare/$side.err" "$compare/$side.status"
   (cd "$compare/$side" && set +e && "$@" >"../$side.out" 2>"../$side.err"; echo $? >"../$side.status")
+}
+
+# The tool says why whenever it fails, so a failure with no word at all is Wine's, not the tool's
+# (seen once in CI: status 1, nothing written): such a run is tried again, and the log says so.
+run_windows() {
+  local attempt
+  for attempt in 1 2 3; do
+    run_side windows "$wine" "$windows_tool" "$@"
+    if [ "$(cat "$compare/windows.status")" = 0 ] || [ -s "$compare/windows.out" ] || [ -s "$compare/windows.err" ]; then
+      return
+    fi
+    echo "    (Wine ran nothing: status $(cat "$compare/windows.status") and no output, try $attempt of 3)"
+  done
 }
 
 differences=0
@@ -75,7 +89,7 @@ printf '%-72s %s\n' "case" "Windows and Linux"
 for entry in "${cases[@]}"; do
   IFS='|' read -r label arguments written <<<"$entry"
   read -ra args <<<"$arguments"
-  run_side windows "$wine" "$windows_tool" "${args[@]}"
+  run_windows "${args[@]}"
   run_side linux "$linux_tool" "${args[@]}"
   what=()
   for part in status out err; do
