@@ -5,7 +5,8 @@
 # written. Needs no display: Wine runs console programs only, in a prefix of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-linux_tool=${1:-$root/build/test/bin/quiztycoon-questions}
+# Absolute, since each side runs from a folder of its own.
+linux_tool=$(realpath "${1:-$root/build/test/bin/quiztycoon-questions}")
 out=$root/build/windows
 shared=$root/../shared/testdata
 
